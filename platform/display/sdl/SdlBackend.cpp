@@ -548,6 +548,8 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (Event.type == SDL_MOUSEBUTTONDOWN) FButtonsDown |= SDL_BUTTON(Event.button.button);
+            else FButtonsDown &= ~SDL_BUTTON(Event.button.button);
             InjectMouseButton(Button(Event.button.button), Event.type == SDL_MOUSEBUTTONDOWN,
                               ScreenPoint(Event.button.windowID, Event.button.x, Event.button.y),
                               PointerExtraInfo(Event.button.which));
@@ -563,6 +565,7 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             FAfterXKey = IsXKeyEvent(Event.syswm.msg);
             FXPointerKnown = XPointerPlace(Event.syswm.msg, FXPointer);
             if (IsXKeyboardGrab(Event.syswm.msg)) MaskHeldAlt();
+            SendPressSdlDrops(Event.syswm.msg);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(Event); break;
@@ -627,6 +630,15 @@ void TSdlBackend::DeliverKey(const SDL_Event& Event) {
         InjectText(Rest);  // a key that typed more than one character
     } else if (Vk) InjectKey(Vk, Down);
     FollowLocks(Key.mod);
+}
+
+// A button held when another program took the keyboard was let go there, out of SDL's sight: SDL
+// takes the button's next press for one it has already sent, and drops it. That press is sent here.
+void TSdlBackend::SendPressSdlDrops(const SDL_SysWMmsg* Msg) {
+    const unsigned XButton = XButtonPress(Msg);
+    if (XButton < SDL_BUTTON_LEFT || XButton > SDL_BUTTON_RIGHT || !(FButtonsDown & SDL_BUTTON(XButton)) || !FXPointerKnown)
+        return;
+    InjectMouseButton(Button(Uint8(XButton)), true, FXPointer, 0);
 }
 
 // Alt held when the desktop takes the keyboard went down for the desktop's key (Alt+Space, Alt+Tab):

@@ -65,6 +65,7 @@ private:
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
     void MaskHeldAlt();
+    void SendPressSdlDrops(const SDL_SysWMmsg* Msg);
     void WindowEvent(TNative& N, const SDL_Event& Event);
     SDL_Window* OwnerWindow(const TNative& N) const;
     void RaiseOwnedWindows(const TNative& N);
@@ -83,5 +84,6 @@ private:
     // events tell it from where SDL last saw the pointer.
     bool FXPointerKnown = false;
     POINT FXPointer{};
+    unsigned FButtonsDown = 0;  // the mouse buttons SDL has said are down, as SDL_BUTTON masks
     std::vector<String> FDropped;  // files of the drop under way
 };

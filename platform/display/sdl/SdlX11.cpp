@@ -137,6 +137,10 @@ bool XPointerEvent(const SDL_SysWMmsg* Msg, unsigned long& Window, int& X, int& 
     }
 }
 
+unsigned XButtonPress(const SDL_SysWMmsg* Msg) {
+    return Msg && Msg->subsystem == SDL_SYSWM_X11 && Msg->msg.x11.event.type == ButtonPress ? Msg->msg.x11.event.xbutton.button : 0;
+}
+
 bool IsXKeyboardGrab(const SDL_SysWMmsg* Msg) {
     return Msg && Msg->subsystem == SDL_SYSWM_X11 && Msg->msg.x11.event.type == FocusOut &&
            Msg->msg.x11.event.xfocus.mode == NotifyGrab;

@@ -2,7 +2,8 @@
 // (openbox): a modal form holds the form behind it (clicks through the X server reach neither that
 // form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
 // end), also when it came while another program had the keyboard; another program taking the
-// keyboard leaves the active form inactive; a minimized form the desktop activates comes back.
+// keyboard leaves the active form inactive, and a press it took the pointer from over; a minimized
+// form the desktop activates comes back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -106,6 +107,7 @@ protected:
     void AFormTheProgramActivatesComesToTheFront();
     void APopUpStaysWhereTheProgramPutsIt();
     void AMinimizedFormComesBackWhereItWasWhenActivated();
+    void APressLetGoInAnotherProgramLeavesTheNextClickWhole();
 
     bool FUnderWindowManager;
     TTempFolder Folder;
@@ -345,6 +347,38 @@ void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
     ExpectBack("minimized and activated by the desktop");
 }
 
+// A button pressed when another program takes the keyboard, and let go over that program, is not
+// clicked; the next click on the form, its first, acts where it is made.
+void ActivationUnderXvfbTest::APressLetGoInAnotherProgramLeavesTheNextClickWhole() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    TForm Form(nullptr);
+    Form.SetCaption("Pressed");
+    Form.SetBounds(40, 40, 360, 240);
+    auto* Held = Place<TButton>(Form, 20, 20, 120, 32);
+    auto* Next = Place<TButton>(Form, 20, 100, 120, 32);
+    int HeldClicks = 0, NextClicks = 0;
+    Held->OnClick = [&](TObject*) { ++HeldClicks; };
+    Next->OnClick = [&](TObject*) { ++NextClicks; };
+    Form.Show();
+    ASSERT_TRUE(PumpUntil([&] { return Form.Active(); }));
+    ASSERT_TRUE(MoveTo(Held->ClientToScreen({60, 16})));
+    ASSERT_EQ(RunTool({"xdotool", "mousedown", "1"}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return GetCapture() == Held->Handle(); }));
+    {
+        const TOtherProgramWithTheKeyboard Other("480+320", FUnderWindowManager);
+        ASSERT_TRUE(Other.TookTheKeyboard());
+        ASSERT_TRUE(PumpUntil([&] { return !Form.Active(); }));
+        ASSERT_TRUE(MoveTo({540, 380}));  // over the other program
+        ASSERT_EQ(RunTool({"xdotool", "mouseup", "1"}), 0);
+        X->Pump(20);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+    const TPoint OnNext = Next->ClientToScreen({60, 16});
+    ASSERT_TRUE(ClickAt(OnNext.X, OnNext.Y));
+    EXPECT_TRUE(PumpUntil([&] { return NextClicks == 1; })) << "the first click acts";
+    EXPECT_EQ(HeldClicks, 0);
+}
+
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
     AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
@@ -361,5 +395,8 @@ TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactiv
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
 }
 TEST_F(WithoutWindowManager, AMinimizedFormComesBackWhereItWasWhenActivated) { AMinimizedFormComesBackWhereItWasWhenActivated(); }
+TEST_F(WithoutWindowManager, APressLetGoInAnotherProgramLeavesTheNextClickWhole) {
+    APressLetGoInAnotherProgramLeavesTheNextClickWhole();
+}
 
 }  // namespace
