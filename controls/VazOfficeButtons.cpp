@@ -85,6 +85,13 @@ void TVazOfficeButtonControl::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             Invalidate();
             return;
+        case WM_CAPTURECHANGED:
+            // The press is over without its release (another program took the keyboard): drawn up.
+            if (FDown) {
+                FDown = false;
+                Invalidate();
+            }
+            break;
     }
     TCustomControl::Dispatch(Message);
 }

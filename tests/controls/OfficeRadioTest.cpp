@@ -67,6 +67,18 @@ TEST_F(OfficeRadioTest, EveryPressClicksAndAReleaseInsideChecks) {
     EXPECT_FALSE(A->Checked());
 }
 
+// A press whose capture ends without a release (another program took the keyboard) is over: the
+// button is up again, and not checked.
+TEST_F(OfficeRadioTest, APressWhoseCaptureEndsIsOver) {
+    auto* A = Radio(Form.get(), 10);
+    Show();
+    TestMouseDown(At(A, 8, 10));
+    ASSERT_TRUE(A->Down());
+    SetActiveWindow(nullptr);  // another program has the keyboard
+    EXPECT_FALSE(A->Down());
+    EXPECT_FALSE(A->Checked());
+}
+
 TEST_F(OfficeRadioTest, SpaceChecksOnceAndAutoCheckFollowsTheFocus) {
     auto* A = Radio(Form.get(), 10);
     auto* B = Radio(Form.get(), 40);
