@@ -395,24 +395,31 @@ void TShipwrightForm::UpdateCurrentProject(const String& UBFile) {
     ProjectSaved = true;
 }
 
-// The location is shortened where the whole would push the other panels off the bar (or wrap out
-// of sight): in its middle first, so that the project's own file name stays in view.
+// The project's name and location share the room the other panels leave on the bar, so that none
+// is pushed off it (or wraps out of sight): the location is shortened in its middle, so that the
+// project's own file name stays in view, and a name too long for half of that room is shortened at
+// its end, so that the location still shows beside it.
 void TShipwrightForm::UpdateStatusBar() {
     TVazOfficeStatusBar* Bar = VazOfficeStatusBar1;
     TVazOfficeStatusPanels* Panels = Bar->Panels();
-    const String Lead = "Current Project : " + CurrentProjectName + "      Location : ";
+    const String Head = "Current Project : ", Middle = "      Location : ";
     Integer Room = std::min(Bar->ClientWidth(), Bar->AutoSizeRoom().Width());
     for (Integer I = 1; I < Panels->Count(); ++I) Room -= Panels->Items(I)->Width();
     TBitmap Measure(1, 1);
     TCanvas* Canvas = Measure.Canvas();
     Canvas->Font()->Assign(Bar->Font());
     // The panel's margins, and room for the markup's measure to differ a little from the canvas's.
-    Room -= Canvas->TextWidth(Lead) + Canvas->TextWidth("MMM");
-    String Location = GetProjectPath();
-    TRect Fitted = Rect(0, 0, std::max(Room, 0), 1);
+    Room -= Canvas->TextWidth(Head + Middle) + Canvas->TextWidth("MMM");
     using enum TTextFormats;
-    Canvas->TextRect(Fitted, Location, {tfPathEllipsis, tfModifyString, tfCalcRect, tfSingleLine, tfNoPrefix});
-    Panels->Items(0)->SetText(Lead + Location);
+    const auto Fitted = [Canvas](String Text, Integer Width, TTextFormats Ellipsis) {
+        TRect Box = Rect(0, 0, std::max(Width, 0), 1);
+        Canvas->TextRect(Box, Text, {Ellipsis, tfModifyString, tfCalcRect, tfSingleLine, tfNoPrefix});
+        return Text;
+    };
+    const String Location = GetProjectPath();
+    const String Name =
+        Fitted(CurrentProjectName, std::max(Room / 2, Room - Canvas->TextWidth(Location)), tfEndEllipsis);
+    Panels->Items(0)->SetText(Head + Name + Middle + Fitted(Location, Room - Canvas->TextWidth(Name), tfPathEllipsis));
 }
 
 String TShipwrightForm::GetProjectPath() {

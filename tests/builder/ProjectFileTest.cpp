@@ -24,6 +24,12 @@ private:
 
 class ProjectFileTest : public ProjectTest {
 protected:
+    Integer StatusBarWidthUsed() const {
+        TVazOfficeStatusPanels* Panels = Form->VazOfficeStatusBar1->Panels();
+        Integer Width = 0;
+        for (Integer I = 0; I < Panels->Count(); ++I) Width += Panels->Items(I)->Width();
+        return Width;
+    }
     // Every setting away from its default, two entries of which one is a CAB with two members.
     void FillProject() {
         Form->VerDescr->Lines()->SetText("First\r\nSecond");
@@ -338,19 +344,27 @@ TEST_F(ProjectFileTest, ALongLocationKeepsTheStatusBarsPanelsInView) {
     Form->UpdateCurrentProject(Folder + "mine.SWProj");
     TVazOfficeStatusBar* Bar = Form->VazOfficeStatusBar1;
     const auto Shown = [&] { return Bar->Panels()->Items(0)->Text(); };
-    const auto Used = [&] {
-        Integer Width = 0;
-        for (Integer I = 0; I < Bar->Panels()->Count(); ++I) Width += Bar->Panels()->Items(I)->Width();
-        return Width;
-    };
     EXPECT_TRUE(StartsStr("Current Project : mine.SWProj      Location : ", Shown()));
     EXPECT_TRUE(EndsStr("/mine.SWProj", Shown()));
     EXPECT_NE(Shown().find("..."), String::npos);
-    EXPECT_LE(Used(), Bar->ClientWidth());
+    EXPECT_LE(StatusBarWidthUsed(), Bar->ClientWidth());
     const String Narrow = Shown();
     Form->SetWidth(Form->Width() + 300);
     EXPECT_GT(Shown().size(), Narrow.size());
-    EXPECT_LE(Used(), Bar->ClientWidth());
+    EXPECT_LE(StatusBarWidthUsed(), Bar->ClientWidth());
+}
+
+// A project name too long for the bar is shortened at its end and leaves the location beside it
+// half of the room: every panel stays on the bar and some of the location shows.
+TEST_F(ProjectFileTest, ALongProjectNameKeepsTheLocationAndThePanelsInView) {
+    const String Path = Files.File(String(150, 'n') + ".SWProj");
+    Form->CreateNewFile(Path);
+    Form->UpdateCurrentProject(Path);
+    const String Shown = Form->VazOfficeStatusBar1->Panels()->Items(0)->Text();
+    EXPECT_TRUE(StartsStr("Current Project : nnn", Shown)) << Shown;
+    EXPECT_NE(Shown.find("n...      Location : "), String::npos) << Shown;
+    EXPECT_FALSE(EndsStr("Location : ...", Shown)) << Shown;
+    EXPECT_LE(StatusBarWidthUsed(), Form->VazOfficeStatusBar1->ClientWidth());
 }
 
 TEST_F(ProjectFileTest, NewProjectClearsTheProjectButKeepsSomeChoices) {
