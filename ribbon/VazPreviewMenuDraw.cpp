@@ -174,6 +174,11 @@ void DrawMenuText(TCanvas* Canvas, Integer HAlign, Integer VAlign, TRect& Bounds
                      : HAlign == 2 ? StringAlignment::StringAlignmentCenter
                                    : StringAlignment::StringAlignmentNear);
     if (VAlign == 1) Fmt.SetLineAlignment(StringAlignment::StringAlignmentCenter);
+    // A path too long for the layout keeps its start and its end on one line, as DrawText's does.
+    if (Format & DT_PATH_ELLIPSIS) {
+        Fmt.SetFormatFlags(StringFormatFlagsNoWrap);
+        Fmt.SetTrimming(StringTrimming::StringTrimmingEllipsisPath);
+    }
     G.SetTextRenderingHint(AntiAlias == TAntiAlias::aaClearType ? TextRenderingHint::TextRenderingHintClearTypeGridFit
                                                                 : TextRenderingHint::TextRenderingHintAntiAlias);
     const TGPRectF Layout = RectF(REAL(LayoutRect.Left), REAL(LayoutRect.Top), REAL(LayoutRect.Width()),

@@ -85,6 +85,7 @@ public:
     Integer TopHeight() const;
     Integer FootHeight() const;
     Integer Margin() const;
+    Integer WorkAreaWidth() const;
 
     // Painting.
     void DrawItem(Integer Index, bool InvalidateOnly);

@@ -49,6 +49,13 @@ Integer TVazPreviewMenuPanel::Margin() const {
     return GetScenicRibbonFlag() || !FVazPreviewMenu ? 1 : FVazPreviewMenu->FOffSetX;
 }
 
+// The width of the work area of the monitor the menu's form is on: the menu opens at the form's
+// application button and moves left as far as it must to stay on that monitor.
+Integer TVazPreviewMenuPanel::WorkAreaWidth() const {
+    auto* Form = dynamic_cast<TCustomForm*>(FVazPreviewMenu->Owner());
+    return (Form && Form->Monitor() ? Form->Monitor()->WorkareaRect() : Screen->WorkAreaRect()).Width();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Counting
 
@@ -239,6 +246,9 @@ void TVazPreviewMenuPanel::InitializeAndUpdate() {
         if (M->Buttons()->GetItem(I)->Visible()) ButtonRow += M->Buttons()->GetItem(I)->Width();
     if (M->SubMenuWidth() > 0) PaneWidth = Scaled(M->SubMenuWidth(), Scale);
     if (M->MenuWidth() > 0) LeftWidth = M->MenuWidth();
+    // A pane as wide as a long title (a recent project's path) would push the menu past the screen:
+    // it takes what the work area leaves, and its titles are shortened as they are drawn.
+    PaneWidth = std::min(PaneWidth, std::max(WorkAreaWidth() - 2 * Margin - LeftWidth, 110));
     Integer Total = 2 * Margin + LeftWidth + PaneWidth;
     ButtonRow += (M->Buttons()->Count() - 1) * M->ButtonSpacing();
     if (Total < ButtonRow) {

@@ -49,6 +49,32 @@ TEST_F(PreviewMenuRoadTest, AMenuPastTheWorkAreaMovesLeftByExactlyTheOverflow) {
     EXPECT_EQ(Window()->Left() + Window()->Width(), Right);
 }
 
+// A recent project's path wider than the work area: the menu is no wider than the work area and
+// moves left to its edge, its commands in view; a path wider than its entry is drawn shortened on
+// one line within it.
+TEST_F(PreviewMenuRoadTest, ARecentPathWiderThanTheWorkAreaKeepsTheMenuOnIt) {
+    FillMenu();
+    const String Path = "/" + String(300, 'p') + "/release.upd";
+    Menu->SubMenuItems()->Add()->SetTitle(Path);
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 800, 1040});
+    OpenByClick();
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
+    ASSERT_TRUE(Menu->IsMenuVisible());
+    EXPECT_GE(Window()->Left(), 0);
+    EXPECT_LE(Window()->Left() + Window()->Width(), 800);
+
+    const TRect Room = Rect(0, 0, 200, Panel()->GetSubMenuItemRect(3).Height());
+    TFont* Font = Menu->CurrentStyler()->MenuItemAppearance()->SubItemTitleFont();
+    TBitmap Drawn(Room.Width(), Room.Height());
+    TRect Line, Bounds;
+    VazPreviewMenu::DrawMenuText(Drawn.Canvas(), 0, 0, Line, Menu->AntiAlias(), true, true, 1.0f, Font, "", "pg", Room,
+                                 DT_SINGLELINE);
+    VazPreviewMenu::DrawMenuText(Drawn.Canvas(), 0, 0, Bounds, Menu->AntiAlias(), true, true, 1.0f, Font, "", Path, Room,
+                                 DT_SINGLELINE | DT_PATH_ELLIPSIS);
+    EXPECT_LE(Bounds.Width(), Room.Width());
+    EXPECT_EQ(Bounds.Height(), Line.Height());
+}
+
 // The button's face on the menu's top band stays over the button when the menu moves left.
 TEST_F(PreviewMenuRoadTest, TheFaceOnTheTopBandMovesWithTheOverflowShift) {
     FillMenu();
