@@ -12,6 +12,7 @@
 #include "builder/UShipwright.h"
 #include "distribution/wucrc32.h"
 #include "graphics/GDIPPictureContainer.h"
+#include "markup/HTMLDraw.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -419,7 +420,9 @@ void TShipwrightForm::UpdateStatusBar() {
     const String Location = GetProjectPath();
     const String Name =
         Fitted(CurrentProjectName, std::max(Room / 2, Room - Canvas->TextWidth(Location)), tfEndEllipsis);
-    Panels->Items(0)->SetText(Head + Name + Middle + Fitted(Location, Room - Canvas->TextWidth(Name), tfPathEllipsis));
+    // The panel shows markup: a name or folder holding "<" or "&" is shown as it is written.
+    Panels->Items(0)->SetText(Head + EncodeMarkupText(Name) + Middle +
+                              EncodeMarkupText(Fitted(Location, Room - Canvas->TextWidth(Name), tfPathEllipsis)));
 }
 
 String TShipwrightForm::GetProjectPath() {

@@ -54,6 +54,8 @@ TColor MarkupColor(const String& Value);
 TTextFormat MarkupBiDiFlags(TTextFormat Flags, TBiDiMode Mode, bool LocaleRightToLeft);
 
 String DecodeNamedEntities(const String& Text);
+// Text that markup shows as it is written: its "&", "<" and ">" as the entities that stand for them.
+String EncodeMarkupText(const String& Text);
 // "&#65;", "&#x41;", "&#$41;", "&#0x41;"; anything else is left as written.
 String DecodeNumericEntities(const String& Text);
 String UnwrapHashTags(const String& Text);

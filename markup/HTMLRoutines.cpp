@@ -176,6 +176,18 @@ String TMarkupTag::Attr(const char* Name, bool KeepCase) const {
     return String((KeepCase ? FText : std::string_view(FUpper)).substr(Q + 1, E - Q - 1));
 }
 
+String EncodeMarkupText(const String& Text) {
+    String Out;
+    Out.reserve(Text.size());
+    for (char C : Text) {
+        if (C == '&') Out += "&amp;";
+        else if (C == '<') Out += "&lt;";
+        else if (C == '>') Out += "&gt;";
+        else Out += C;
+    }
+    return Out;
+}
+
 String DecodeNamedEntities(const String& Text) {
     String Out;
     Out.reserve(Text.size());

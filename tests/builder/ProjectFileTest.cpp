@@ -367,6 +367,15 @@ TEST_F(ProjectFileTest, ALongProjectNameKeepsTheLocationAndThePanelsInView) {
     EXPECT_LE(StatusBarWidthUsed(), Form->VazOfficeStatusBar1->ClientWidth());
 }
 
+// The project's panel shows markup: a name holding "&" or what reads as a tag is shown as written.
+TEST_F(ProjectFileTest, AProjectNameIsShownInTheStatusBarAsWritten) {
+    const String Path = Files.File("R&D <b>beta<br>two.SWProj");
+    Form->CreateNewFile(Path);
+    Form->UpdateCurrentProject(Path);
+    EXPECT_TRUE(StartsStr("Current Project : R&amp;D &lt;b&gt;beta&lt;br&gt;two.SWProj      Location : ",
+                          Form->VazOfficeStatusBar1->Panels()->Items(0)->Text()));
+}
+
 TEST_F(ProjectFileTest, NewProjectClearsTheProjectButKeepsSomeChoices) {
     FillProject();
     Form->CreateNewProject();

@@ -115,6 +115,16 @@ TEST_F(HTMLDraw, MeasuresLinesAndWidths) {
     }
 }
 
+// A text made into markup by its entities shows as it is written: on one line, as wide as the
+// text drawn plain, with no tag, line break or ampersand taken from it.
+TEST_F(HTMLDraw, EncodedTextShowsAsWritten) {
+    for (const char* Text : {"R&D <b>beta<br>two", "a < b > c", "x & y"}) {
+        TOutcome O = Draw(EncodeMarkupText(Text), Rect(0, 0, 1000, 50), TMode::Measure);
+        EXPECT_EQ(O.SizeY, Gh()) << Text;
+        EXPECT_EQ(O.SizeX, Width(Text) + 2) << Text;
+    }
+}
+
 TEST_F(HTMLDraw, WrapsAtSpacesAndKeepsLongWords) {
     const Integer Room = Width("alpha beta ") + 2;
     TOutcome O = Draw("alpha beta gamma", Rect(0, 0, Room, 500), TMode::Measure);
