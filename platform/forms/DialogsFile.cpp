@@ -359,9 +359,11 @@ void TFileChooser::DrawEntry(Integer Index, const TRect& Rect) {
     DrawEntryGlyph(Canvas, Rect, FEntries[size_t(Index)].Folder, PixelsPerInch());
     Canvas->Brush()->SetColor(Fill);
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
-    const String& Name = FEntries[size_t(Index)].Name;
-    const Integer Top = Rect.Top + (Rect.Height() - Canvas->TextHeight(Name)) / 2;
-    Canvas->TextOut(Rect.Left + MulDiv(22, PixelsPerInch(), 96), Top, Name);
+    // A name wider than the list ends in "..." rather than being cut mid-letter at its edge.
+    TRect Name = Rect;
+    Name.Left += MulDiv(22, PixelsPerInch(), 96);
+    using enum TTextFormats;
+    Canvas->TextRect(Name, FEntries[size_t(Index)].Name, {tfEndEllipsis, tfSingleLine, tfVerticalCenter, tfNoPrefix});
     Canvas->Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 

@@ -191,6 +191,28 @@ TEST_F(FileChooserTest, CaptionsFitAtEveryResolution) {
     SetMonitors(Before);
 }
 
+// A name wider than the list ends in "..." within its row rather than being cut mid-letter at the
+// list's edge: the dots sit on the baseline, so the top half of the row's end holds no ink.
+TEST_F(FileChooserTest, ANameWiderThanTheListEndsInAnEllipsis) {
+    const String Long = String(120, 'W') + ".txt";
+    std::ofstream(FDir / Long) << Long;
+    TOpenDialog Open(nullptr);
+    Open.SetInitialDir(FDir.string());
+    FSteps = {[&](TCustomForm* Active) {
+                  auto* List = dynamic_cast<TListBox*>(Active->FindComponent("FileList"));
+                  const Integer Index = List->Items()->IndexOf(Long);
+                  ASSERT_GE(Index, 0);
+                  ASSERT_NE(Index, List->ItemIndex());
+                  const TRect Row = List->ItemRect(Index);
+                  Integer Inked = 0;
+                  for (Integer X = Row.Right - 8; X < Row.Right; ++X)
+                      for (Integer Y = Row.Top; Y < Row.Top + Row.Height() / 2; ++Y) Inked += GetGValue(Pixel(List, X, Y)) < 100;
+                  EXPECT_EQ(Inked, 0);
+              },
+              Keys({VK_ESCAPE})};
+    EXPECT_FALSE(Open.Execute());
+}
+
 // The folder glyph beside a name and the name after it grow with the screen's resolution.
 TEST_F(FileChooserTest, EntryGlyphsGrowWithTheText) {
     for (const int Dpi : {96, 144, 192}) {
