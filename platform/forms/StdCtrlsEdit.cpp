@@ -809,14 +809,19 @@ Integer TCustomEdit::CharFromPos(TPoint P) {
     const TRect R = FormatRect();
     const Integer Line = std::clamp(TopLine() + (P.Y - R.Top) / std::max(1, LineHeight()), 0, Integer(Lines().size()) - 1);
     const TLine L = Lines()[size_t(Line)];
-    // The nearest boundary between characters.
-    Integer Best = L.Start, BestDistance = INT32_MAX;
-    for (Integer Pos = L.Start;; Pos = NextChar(FText, Pos)) {
-        const Integer Distance = std::abs(PosFromChar(Pos).X - P.X);
-        if (Distance < BestDistance) { Best = Pos; BestDistance = Distance; }
-        if (Pos >= L.Start + L.Length) break;
+    // The nearest boundary between characters: the first at or past P.X, found by halving the line
+    // (a boundary further on never stands further left), or the one before it when that is nearer.
+    // Measuring every boundary of a long line measured its text as often as it has characters.
+    Integer First = L.Start, Last = L.Start + L.Length;
+    while (First < Last) {
+        const Integer Middle = Integer(UTF8CharStart(FText, size_t(First + (Last - First) / 2)));
+        if (PosFromChar(Middle).X >= P.X) Last = Middle;
+        else First = NextChar(FText, Middle);
     }
-    return Best;
+    if (First == L.Start) return First;
+    const Integer Before = PrevChar(FText, First);
+    const auto Distance = [&](Integer Pos) { return std::abs(PosFromChar(Pos).X - P.X); };
+    return Distance(Before) <= Distance(First) ? Before : First;
 }
 
 // An edit nobody can see scrolls its caret into view when it is first looked at (shown, painted,

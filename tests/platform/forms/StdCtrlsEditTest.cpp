@@ -242,6 +242,19 @@ TEST_F(EditTest, PositionsAndCharactersMapBothWays) {
     EXPECT_GT(LOWORD(Memo->Perform(EM_POSFROMCHAR, 3)), LOWORD(Memo->Perform(EM_POSFROMCHAR, 2)));
 }
 
+// A click finds the nearest boundary between characters by halving the line, so that a line of a
+// hundred thousand characters is measured a few dozen times rather than once per character.
+TEST_F(EditTest, AClickInAVeryLongLineFindsTheNearestBoundary) {
+    Edit->SetText(String(100000, 'W'));
+    const auto X = [&](Integer I) { return Integer(LOWORD(Edit->Perform(EM_POSFROMCHAR, WPARAM(I)))); };
+    const Integer Half = (X(1) - X(0)) / 2;
+    for (const Integer I : {1, 2, 5, 12})
+        for (const Integer Offset : {1 - Half, 0, Half - 1}) {
+            const LRESULT C = Edit->Perform(EM_CHARFROMPOS, 0, MAKELPARAM(X(I) + Offset, 8));
+            EXPECT_EQ(LOWORD(C), I) << I << " " << Offset;
+        }
+}
+
 TEST_F(EditTest, MouseDragSelectsAndDoubleClickSelectsAWord) {
     Edit->SetText("alpha beta gamma");
     const auto X = [&](Integer I) { return Integer(LOWORD(Edit->Perform(EM_POSFROMCHAR, WPARAM(I)))); };
