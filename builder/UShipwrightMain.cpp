@@ -206,7 +206,9 @@ void TShipwrightForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     Screen->SetCursor(crDefault);
 }
 
-void TShipwrightForm::SetProjectToLoad(const String& Project) { ProjectToLoad = Project; }
+// A project named relative to the folder the program started in is kept by its whole path: the
+// recent list and the status bar name it wherever the program is started next.
+void TShipwrightForm::SetProjectToLoad(const String& Project) { ProjectToLoad = ExpandFileName(Project); }
 
 void TShipwrightForm::CloseShipwright() { Close(); }
 

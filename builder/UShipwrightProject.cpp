@@ -351,8 +351,8 @@ void TShipwrightForm::CreateNewProject() {
 
 bool TShipwrightForm::OpenExistingProject(const String& Project) {
     AskSaveProject();
-    String FileName = Project;
-    if (FileName.empty()) {
+    String FileName = ExpandFileName(Project);  // as the recent list keeps it
+    if (Project.empty()) {
         if (!OpenDialog1->Execute()) return false;
         FileName = OpenDialog1->FileName();
         Log("Opening existing project " + FileName, TMsgState::msInformation);

@@ -67,6 +67,20 @@ TEST_F(RecentTest, ARecentItemOpensItsProject) {
     EXPECT_EQ(MenuTitles().size(), 2u);
 }
 
+// A project named relative to the current folder is kept by its whole path, so that its entry
+// opens it wherever the program starts next.
+TEST_F(RecentTest, AProjectOpenedByARelativeNameIsKeptByItsWholePath) {
+    const std::string Project = WriteProject({});
+    OpenForm();
+    const String Before = GetCurrentDir();
+    ASSERT_TRUE(SetCurrentDir(ExtractFileDir(Project)));
+    const bool Opened = Form->OpenExistingProject(ExtractFileName(Project));
+    SetCurrentDir(Before);
+    ASSERT_TRUE(Opened);
+    EXPECT_EQ(CurrentProjectPath, Project);
+    EXPECT_EQ(MenuTitles(), std::vector<String>{Project});
+}
+
 TEST(RecentKeys, NamesAreNumberedWhenAnEarlierEntryUsesThemAsTheSettingsFileComparesNames) {
     TRecentKeys Keys;
     EXPECT_EQ(Keys.KeyFor("/a/x.SWProj"), "x.SWProj");
