@@ -23,6 +23,10 @@ void TVazPageCaption::Assign(TPersistent* Source) {
     SetMinWidth(From->FMinWidth);
 }
 
+String TVazPageCaption::DrawnCaption() const {
+    return StringReplace(FCaption, "&", "&&", {TReplaceFlag::rfReplaceAll});
+}
+
 void TVazPageCaption::SetCaption(const String& Value) {
     if (Value == FCaption) return;
     FCaption = Value;

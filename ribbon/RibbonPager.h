@@ -80,6 +80,9 @@ public:
 
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value);
+    // The caption as the drawing routines that take "&" for a hot-key prefix must get it: a
+    // window's title shows its "&" as written ("R&D.SWProj").
+    String DrawnCaption() const;
     const String& WideCaption() const { return FWideCaption; }
     void SetWideCaption(const String& Value);
     bool Visible() const { return FVisible; }

@@ -156,7 +156,7 @@ void TVazToolBarPager::DrawCaption() {
     AssignScreenFont(&Font, Look->Font());
     Font.SetColor(CaptionInk(Look->TextColor()));
     B->Font()->Assign(&Font);
-    const String& Text = FCaption->Caption();
+    const String Text = FCaption->DrawnCaption();
     bool HeaderShown = false;
     TRect X = CaptionTextRect(0, HeaderShown);
     TRect Done{};
@@ -233,7 +233,7 @@ void TVazToolBarPager::DrawFlatCaption() {
     TRect Done{};
     // One line cut short with "...": a narrow form must not wrap the caption over the tab row.
     DrawGDIPText(C, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, DT_SINGLELINE | DT_VCENTER, X,
-                 FCaption->Caption(), FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, true, false, Done);
+                 FCaption->DrawnCaption(), FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, true, false, Done);
 }
 
 void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {
@@ -245,7 +245,7 @@ void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {
     TFont Font;
     AssignScreenFont(&Font, FCurrentToolBarStyler->PagerCaption()->Font());
     TBitmap Scratch(1, 1);
-    const Integer TextWidth = MeasureTextWidthGDIP(Scratch.Canvas(), FCaption->Caption(), FCaption->WideCaption(), &Font, FAntiAlias);
+    const Integer TextWidth = MeasureTextWidthGDIP(Scratch.Canvas(), FCaption->DrawnCaption(), FCaption->WideCaption(), &Font, FAntiAlias);
     bool HeaderShown = false;
     Rect = CaptionTextRect(0, HeaderShown);
     Alignment = !FHideState && HeaderShown ? TAlignment::taCenter : TAlignment::taLeftJustify;
@@ -294,7 +294,7 @@ void TVazToolBarPager::DrawCaptionOnGlass() {
     X.Top += 4 + (IsWin8OrLater() ? 0 : 2) + (UseShadedGlassCaption() ? 5 : 0);
     if (!FHideState) X.Right += FCaption->RightIndent();
     DrawGlowText(MemDC, FCaption->Caption(), Integer(FCaption->Caption().size()), X, Theme,
-                 DT_END_ELLIPSIS | DT_EXPANDTABS | DT_VCENTER);
+                 DT_END_ELLIPSIS | DT_EXPANDTABS | DT_VCENTER | DT_NOPREFIX);
     HDC DC = GetDC(Target->Handle());
     BitBlt(DC, L.Left, L.Top, L.Width(), L.Height(), MemDC, 0, 0, SRCCOPY);
     ReleaseDC(Target->Handle(), DC);

@@ -305,4 +305,35 @@ TEST_F(PagerDpiTest, TheTitlesTwoPartsStandASpaceApart) {
         }
 }
 
+// A title is no menu caption: its "&" is shown as written, not taken for a hot-key prefix.
+TEST_F(PagerDpiTest, AnAmpersandInTheTitleIsShownAsWritten) {
+    const auto DocumentWidth = [&](const String& Title) {
+        TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2007Luna, 560, 190, [&](TVazToolBarPager* P) {
+            P->Caption()->SetCaption(Title);
+            P->AddVazPage("Home");
+        });
+        Pager->CurrentToolBarStyler()->PagerCaption()->SetTextColorExtended(clRed);
+        Pager->Invalidate();
+        ProcessPendingMessages();
+        const HWND Window = GetParentForm(Pager)->Handle();
+        RECT W;
+        GetWindowRect(Window, &W);
+        const TPoint Origin = Pager->ClientToScreen({0, 0});
+        const TRect Caption = Pager->GetCaptionRect();
+        Integer Left = Caption.Right, Right = -1;
+        for (Integer Y = Caption.Top; Y < Caption.Bottom; ++Y)
+            for (Integer X = Caption.Left; X < Caption.Right; ++X) {
+                const COLORREF Ink = WindowPixel(Window, Origin.X + X - W.Left, Origin.Y + Y - W.Top);
+                if (GetRValue(Ink) > GetGValue(Ink) + 60 && GetRValue(Ink) > GetBValue(Ink) + 60) {
+                    Left = std::min(Left, X);
+                    Right = std::max(Right, X);
+                }
+            }
+        return Right - Left;
+    };
+    const Integer Plain = DocumentWidth("RD.SWProj - Shipwright");
+    ASSERT_GT(Plain, 0);
+    EXPECT_GT(DocumentWidth("R&D.SWProj - Shipwright"), Plain + 3) << "the & is drawn between R and D";
+}
+
 }  // namespace
