@@ -157,7 +157,7 @@ void DrawMenuText(TCanvas* Canvas, Integer HAlign, Integer VAlign, TRect& Bounds
         Canvas->Font()->SetSize(Integer(Round(Font->Size() * Double(Scale))));
         if (!Enabled) Canvas->Font()->SetColor(clGray);
         TRect Box = Rect(LayoutRect.Left, LayoutRect.Top, LayoutRect.Left, LayoutRect.Top);
-        DrawTextW(Canvas->Handle(), S.c_str(), int(S.size()), &Box, DT_CALCRECT | (Format & DT_SINGLELINE));
+        DrawTextW(Canvas->Handle(), S.c_str(), int(S.size()), &Box, DT_CALCRECT | (Format & (DT_SINGLELINE | DT_NOPREFIX)));
         Bounds = Box;
         if (!DoDraw) return;
         Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
@@ -169,7 +169,7 @@ void DrawMenuText(TCanvas* Canvas, Integer HAlign, Integer VAlign, TRect& Bounds
     auto Family = FamilyOf(Font);
     TGPFont GPFont(Family.get(), REAL(Round(Scale * Font->Size())), StyleBits(Font), Unit_::UnitPoint);
     TGPStringFormat Fmt(0);
-    Fmt.SetHotkeyPrefix(HotkeyPrefix::HotkeyPrefixShow);
+    Fmt.SetHotkeyPrefix(Format & DT_NOPREFIX ? HotkeyPrefix::HotkeyPrefixNone : HotkeyPrefix::HotkeyPrefixShow);
     Fmt.SetAlignment(HAlign == 1   ? StringAlignment::StringAlignmentFar
                      : HAlign == 2 ? StringAlignment::StringAlignmentCenter
                                    : StringAlignment::StringAlignmentNear);

@@ -404,10 +404,10 @@ void TVazPreviewMenuPanel::PaintSubMenuItem(TCanvas* C, Integer Index, const TRe
         if (Entry->HasNotes()) {
             T.Top += 2 * LineSpace;
             DrawMenuText(C, 0, 0, Bounds, M->AntiAlias(), true, true, M->FDPIScale, &Title, Entry->WideTitle(),
-                         Entry->Title(), T, DT_SINGLELINE | DT_PATH_ELLIPSIS);
+                         Entry->Title(), T, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_NOPREFIX);
         } else {
             DrawMenuText(C, 0, 1, Bounds, M->AntiAlias(), true, true, M->FDPIScale, &Title, Entry->WideTitle(),
-                         Entry->Title(), T, DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS);
+                         Entry->Title(), T, DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS | DT_NOPREFIX);
         }
         T.Top += Bounds.Height() + LineSpace;
         TFont Notes;

@@ -75,6 +75,25 @@ TEST_F(PreviewMenuRoadTest, ARecentPathWiderThanTheWorkAreaKeepsTheMenuOnIt) {
     EXPECT_EQ(Bounds.Height(), Line.Height());
 }
 
+// A recent document's title is a name, no menu caption: an "&" in it is drawn, not taken for a
+// hot-key prefix, however the menu draws its text.
+TEST_F(PreviewMenuRoadTest, AnAmpersandInATitleIsDrawnAsWritten) {
+    FillMenu();
+    TFont* Font = Menu->CurrentStyler()->MenuItemAppearance()->SubItemTitleFont();
+    TBitmap Drawn(400, 40);
+    for (const TAntiAlias AntiAlias : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
+        SCOPED_TRACE(int(AntiAlias));
+        const auto Width = [&](const String& Text, UINT Format) {
+            TRect Bounds;
+            VazPreviewMenu::DrawMenuText(Drawn.Canvas(), 0, 0, Bounds, AntiAlias, true, true, 1.0f, Font, "", Text,
+                                         Rect(0, 0, 400, 40), Format);
+            return Bounds.Width();
+        };
+        EXPECT_EQ(Width("R&D.SWProj", DT_SINGLELINE | DT_NOPREFIX), Width("R&&D.SWProj", DT_SINGLELINE));
+        EXPECT_GT(Width("R&D.SWProj", DT_SINGLELINE | DT_NOPREFIX), Width("RD.SWProj", DT_SINGLELINE));
+    }
+}
+
 // The button's face on the menu's top band stays over the button when the menu moves left.
 TEST_F(PreviewMenuRoadTest, TheFaceOnTheTopBandMovesWithTheOverflowShift) {
     FillMenu();
