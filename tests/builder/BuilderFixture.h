@@ -69,6 +69,14 @@ protected:
                 setenv(Name.c_str(), Value.c_str(), 1);
     }
 
+    // A publisher's Ed25519 key pair in Folder: key.pem (private) and key.pub.pem.
+    static void MakeSigningKey(const TTempFolder& Folder) {
+        ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Folder.File("key.pem")}), 0);
+        ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Folder.File("key.pem"), "-pubout", "-out",
+                              Folder.File("key.pub.pem")}),
+                  0);
+    }
+
     // The project file "project.SWProj" in the project folder, its files made there with their
     // content, or else Size bytes of their name repeated.
     std::string WriteProject(const TTestProject& Project, size_t Size = 3000) {

@@ -23,14 +23,6 @@ std::string SHA256Of(const std::string& FileName) { return FileSHA256(FileName);
 
 class EndToEndTest : public BuilderTest {
 protected:
-    // A publisher's Ed25519 key pair: key.pem (private) and key.pub.pem.
-    void MakeSigningKey() {
-        ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Keys.File("key.pem")}), 0);
-        ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Keys.File("key.pem"), "-pubout", "-out",
-                              Keys.File("key.pub.pem")}),
-                  0);
-    }
-
     // Plain file, application executable, CAB entry of three members, licence and what's-new files.
     TTestProject FixtureProject() {
         TTestProject Project;
@@ -91,7 +83,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, ConsoleBuildToALocalFolder) {
-    MakeSigningKey();
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Keys));
     TTestProject Project = FixtureProject();
     Project.UncDir = Upload.File("releases/v1");
     std::string Output;
@@ -111,7 +103,7 @@ TEST_F(EndToEndTest, ConsoleBuildToALocalFolder) {
 }
 
 TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
-    MakeSigningKey();
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Keys));
     TFtpServerFixture Server;
     Server.Start();
     StoreFtpPassword("127.0.0.1", "user", "secret");
@@ -373,7 +365,7 @@ TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
 // reaches its folder under its own name, and an empty file arrives as the empty file it is.
 TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     const std::string NamedAsPeopleDo = "Notes d\xc3\xa9t\xc3\xa9 #1 + 100%.txt";
-    MakeSigningKey();
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Keys));
     TFtpServerFixture Ftp;
     Ftp.Start();
     THttpServerFixture Http;

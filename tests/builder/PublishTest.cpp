@@ -343,10 +343,7 @@ TEST_F(PublishTest, ACancelOnAFarServerSaysWhatItLeft) {
 // A cancel that comes once the signature is on its way to its place lets the control file follow it:
 // the live control file and its signature stay a pair, which clients that check signatures accept.
 TEST_F(PublishTest, ACancelDuringTheSwitchLeavesTheControlFileWithItsSignature) {
-    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Temp.File("key.pem")}), 0);
-    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Temp.File("key.pem"), "-pubout", "-out",
-                          Temp.File("key.pub.pem")}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Temp));
     TFtpServerFixture Server;
     Server.Start();
     TFtpRelay Relay(Server.Port());
@@ -474,10 +471,7 @@ TEST_F(PublishTest, AFileThatChangesWhileTheReleaseIsBuiltFailsTheBuild) {
 // The control file uploaded and signed is the one the build wrote, even when the copy beside the
 // project is written again while the files are uploaded.
 TEST_F(PublishTest, TheControlFileUploadedIsTheOneTheBuildWrote) {
-    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Temp.File("key.pem")}), 0);
-    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Temp.File("key.pem"), "-pubout", "-out",
-                          Temp.File("key.pub.pem")}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Temp));
     TFtpServerFixture Server;
     Server.Start();
     TFtpRelay Relay(Server.Port());

@@ -28,6 +28,27 @@ std::vector<bool> InkedColumns(const String& Text, TFont* Font, TAntiAlias AntiA
     return Inked;
 }
 
+bool IsRed(COLORREF Ink) { return GetRValue(Ink) > GetGValue(Ink) + 60 && GetRValue(Ink) > GetBValue(Ink) + 60; }
+bool IsBlue(COLORREF Ink) { return GetBValue(Ink) > GetRValue(Ink) + 60 && GetBValue(Ink) > GetGValue(Ink) + 60; }
+
+// The first and last columns of the pager's caption, as its window shows it, where IsInk holds
+// for a pixel: {Right, -1} of the caption when there is none.
+std::pair<Integer, Integer> CaptionInkColumns(TVazToolBarPager* Pager, bool (*IsInk)(COLORREF)) {
+    Pager->Invalidate();
+    ProcessPendingMessages();
+    const HWND Window = GetParentForm(Pager)->Handle();
+    RECT W;
+    GetWindowRect(Window, &W);
+    const TPoint Origin = Pager->ClientToScreen({0, 0});
+    const TRect Caption = Pager->GetCaptionRect();
+    std::pair<Integer, Integer> Columns{Caption.Right, -1};
+    for (Integer Y = Caption.Top; Y < Caption.Bottom; ++Y)
+        for (Integer X = Caption.Left; X < Caption.Right; ++X)
+            if (IsInk(WindowPixel(Window, Origin.X + X - W.Left, Origin.Y + Y - W.Top)))
+                Columns = {std::min(Columns.first, X), std::max(Columns.second, X)};
+    return Columns;
+}
+
 class PagerDpiTest : public RibbonFormTest {
 protected:
     // The tab height the family's scale gives a tab row of 26: rounded, and made even.
@@ -276,23 +297,10 @@ TEST_F(PagerDpiTest, TheTitlesTwoPartsStandASpaceApart) {
             TVistaTextBackground* Look = Pager->CurrentToolBarStyler()->PagerCaption();
             Look->SetTextColorExtended(clRed);
             Look->SetTextColor(clBlue);
-            Pager->Invalidate();
-            ProcessPendingMessages();
-            const HWND Window = GetParentForm(Pager)->Handle();
-            RECT W;
-            GetWindowRect(Window, &W);
-            const TPoint Origin = Pager->ClientToScreen({0, 0});
-            const TRect Caption = Pager->GetCaptionRect();
-            Integer DocumentRight = -1, RestLeft = Caption.Right;
-            for (Integer Y = Caption.Top; Y < Caption.Bottom; ++Y)
-                for (Integer X = Caption.Left; X < Caption.Right; ++X) {
-                    const COLORREF Ink = WindowPixel(Window, Origin.X + X - W.Left, Origin.Y + Y - W.Top);
-                    const Integer R = GetRValue(Ink), G = GetGValue(Ink), B = GetBValue(Ink);
-                    if (R > G + 60 && R > B + 60) DocumentRight = std::max(DocumentRight, X);
-                    if (B > R + 60 && B > G + 60) RestLeft = std::min(RestLeft, X);
-                }
+            const Integer DocumentRight = CaptionInkColumns(Pager, IsRed).second;
+            const Integer RestLeft = CaptionInkColumns(Pager, IsBlue).first;
             ASSERT_GE(DocumentRight, 0) << "the document name is drawn";
-            ASSERT_LT(RestLeft, Caption.Right) << "the rest is drawn";
+            ASSERT_LT(RestLeft, Pager->GetCaptionRect().Right) << "the rest is drawn";
 
             TFont Font;
             AssignScreenFont(&Font, Look->Font());
@@ -313,22 +321,7 @@ TEST_F(PagerDpiTest, AnAmpersandInTheTitleIsShownAsWritten) {
             P->AddVazPage("Home");
         });
         Pager->CurrentToolBarStyler()->PagerCaption()->SetTextColorExtended(clRed);
-        Pager->Invalidate();
-        ProcessPendingMessages();
-        const HWND Window = GetParentForm(Pager)->Handle();
-        RECT W;
-        GetWindowRect(Window, &W);
-        const TPoint Origin = Pager->ClientToScreen({0, 0});
-        const TRect Caption = Pager->GetCaptionRect();
-        Integer Left = Caption.Right, Right = -1;
-        for (Integer Y = Caption.Top; Y < Caption.Bottom; ++Y)
-            for (Integer X = Caption.Left; X < Caption.Right; ++X) {
-                const COLORREF Ink = WindowPixel(Window, Origin.X + X - W.Left, Origin.Y + Y - W.Top);
-                if (GetRValue(Ink) > GetGValue(Ink) + 60 && GetRValue(Ink) > GetBValue(Ink) + 60) {
-                    Left = std::min(Left, X);
-                    Right = std::max(Right, X);
-                }
-            }
+        const auto [Left, Right] = CaptionInkColumns(Pager, IsRed);
         return Right - Left;
     };
     const Integer Plain = DocumentWidth("RD.SWProj - Shipwright");
