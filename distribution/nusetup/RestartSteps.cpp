@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "distribution/cabfdi.h"
@@ -81,17 +83,19 @@ bool IsInsidePath(const String& Path) {
     return true;
 }
 
-// Copies a new file over the installed one, which keeps its permissions.
+// Copies a new file over the installed one, which keeps its permissions. The new file takes them
+// before it is copied, and the copy puts it in place with them in one step: a program ended on the
+// way leaves the old file or the new one, never the new one without its permissions.
 void ReplaceFile(const String& Source, const String& Target, TRestartLog& Log) {
     struct stat Old;
     const bool Existed = stat(NormalizePath(Target).c_str(), &Old) == 0;
     const String Folder = ExtractFileDir(Target);
     if (!Folder.empty() && !DirectoryExists(Folder)) ForceDirectories(Folder);
-    if (!CopyFile(Source.c_str(), Target.c_str(), FALSE)) {
-        Log.Add("Upd copy error " + IntToStr(Integer(GetLastError())));
+    if (chmod(NormalizePath(Source).c_str(), Existed ? Old.st_mode & 07777 : 0755) != 0) {
+        Log.Add("Upd copy error : the permissions of " + Source + " cannot be set : " + std::strerror(errno));
         return;
     }
-    chmod(NormalizePath(Target).c_str(), Existed ? Old.st_mode & 07777 : 0755);
+    if (!CopyFile(Source.c_str(), Target.c_str(), FALSE)) Log.Add("Upd copy error " + IntToStr(Integer(GetLastError())));
 }
 
 // Runs a program to its end; true when it ended with exit code 0. Every outcome is logged.

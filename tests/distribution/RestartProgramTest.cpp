@@ -1,7 +1,9 @@
 // The restart program on its own: one component of each kind, put in place from a hand-over
 // folder into the application's folder, each step in its log.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +112,36 @@ TEST_F(RestartProgramTest, EveryKindOfComponentIsPutInPlaceAndLogged) {
     std::vector<std::string> Steps(Log.begin(), Log.begin() + 2);
     Steps.insert(Steps.end(), Log.begin() + 3, Log.end());
     EXPECT_EQ(Steps, Expected);
+}
+
+// A copied file comes into place with the permissions of the one it replaces (a new one 0755), in
+// one step: nothing changes them once it is there, where a program ended before the change would
+// leave the application without its execute right.
+TEST_F(RestartProgramTest, ACopiedFileComesIntoPlaceWithItsPermissions) {
+    App.Write("app", "old");
+    chmod(App.File("app").c_str(), 0750);
+    Hand.Write("app_NEW", "new");
+    Hand.Write("tool_NEW", "tool");
+    const int Watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(Watch, 0);
+    ASSERT_GE(inotify_add_watch(Watch, App.Path().c_str(), IN_ATTRIB), 0);
+    Run({"app_NEW", "tool_NEW"});
+    std::vector<std::string> Changed;
+    alignas(inotify_event) char Events[4096];
+    for (ssize_t Got; (Got = read(Watch, Events, sizeof Events)) > 0;)
+        for (ssize_t At = 0; At < Got;) {
+            const auto* Event = reinterpret_cast<const inotify_event*>(Events + At);
+            if (Event->len > 0 && Event->name[0] != '.') Changed.push_back(Event->name);  // not the copies on the way
+            At += ssize_t(sizeof(inotify_event) + Event->len);
+        }
+    close(Watch);
+    EXPECT_EQ(App.Read("app"), "new");
+    struct stat Info {};
+    ASSERT_EQ(stat(App.File("app").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0750u);
+    ASSERT_EQ(stat(App.File("tool").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0755u);
+    EXPECT_TRUE(Changed.empty()) << Changed.front();
 }
 
 // A count far beyond the entries present ends with the last of them.
