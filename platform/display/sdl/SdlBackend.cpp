@@ -507,6 +507,13 @@ TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {
     return It == FWindows.end() ? nullptr : It->second;
 }
 
+TSdlBackend::TNative* TSdlBackend::NativeOfXWindow(unsigned long XWindow) const {
+    if (!XWindow) return nullptr;
+    for (const auto& [Id, N] : FWindows)
+        if (N->XWindow == XWindow) return N;
+    return nullptr;
+}
+
 bool TSdlBackend::PumpEvents(DWORD Timeout) {
     SDL_Event Event;
 
@@ -521,21 +528,20 @@ bool TSdlBackend::XPointerPlace(const SDL_SysWMmsg* Msg, POINT& At) const {
     unsigned long Xw = 0;
     int X = 0, Y = 0;
     if (!XPointerEvent(Msg, Xw, X, Y)) return false;
-    for (const auto& [Id, N] : FWindows)
-        if (N->XWindow == Xw) {
-            At = {N->Bounds.Left + X, N->Bounds.Top + Y};
-            return true;
-        }
-    return false;
+    const TNative* N = NativeOfXWindow(Xw);
+    if (N) At = {N->Bounds.Left + X, N->Bounds.Top + Y};
+    return N;
 }
 
 void TSdlBackend::Deliver(const SDL_Event& Event) {
     // On X a mouse event goes where the X event SDL made it from says. SDL's place can be one it
     // kept from before: its capture ended with the pointer outside the window, and the pointer came
     // back in one jump (a tablet, a touch screen, a remote desktop). A place in no window SDL names
-    // is no screen point either: the pointer is where it last was.
+    // is no screen point either: the pointer is where it last was. The X event's place goes to the
+    // one mouse event SDL makes of it: SDL tells of an XInput event after the motion it made of it,
+    // so a place kept longer would put that motion where the click before it was.
     auto ScreenPoint = [&](unsigned WindowId, int X, int Y) {
-        if (FXPointerKnown) return FXPointer;
+        if (std::exchange(FXPointerKnown, false)) return FXPointer;
         POINT At;
         if (TNative* N = NativeOfEvent(WindowId)) At = {N->Bounds.Left + X, N->Bounds.Top + Y};
         else GetCursorPos(&At);
@@ -555,6 +561,7 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
                               PointerExtraInfo(Event.button.which));
             break;
         case SDL_MOUSEWHEEL: {
+            FXPointerKnown = false;
             POINT At;
             GetCursorPos(&At);
             if (Event.wheel.y) InjectMouseWheel(Event.wheel.y * WHEEL_DELTA, At);
@@ -566,6 +573,7 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             FXPointerKnown = XPointerPlace(Event.syswm.msg, FXPointer);
             if (IsXKeyboardGrab(Event.syswm.msg)) MaskHeldAlt();
             SendPressSdlDrops(Event.syswm.msg);
+            if (TNative* N = NativeOfXWindow(XWmStateChanged(Event.syswm.msg))) FollowIconified(*N);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(Event); break;
@@ -651,6 +659,19 @@ void TSdlBackend::MaskHeldAlt() {
     InjectKey(MaskKey, false);
 }
 
+// The window manager iconified the window (its taskbar, a key of its own): the program minimizes
+// it, as the platform's taskbar has it minimized. SDL says so as the window goes out of sight, which
+// can be before the window manager marks it iconic, and says the same of a window hidden, which the
+// window manager holds iconified not: the mark is looked at then and when it changes. A window
+// iconified with its owner went with it, as owned windows hide with theirs: minimized, it would take
+// the keyboard from its owner when both come back.
+void TSdlBackend::FollowIconified(const TNative& N) {
+    SDL_Window* Owner = OwnerWindow(N);
+    if (!IsIconic(N.Wnd) && IsWindowVisible(N.Wnd) && !IsBare(N) && SdlWindowIconified(N.Window) &&
+        !(Owner && SdlWindowIconified(Owner)))
+        SendMessage(N.Wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
 void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
     HWND Wnd = N.Wnd;
     switch (Event.window.event) {
@@ -669,18 +690,7 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
                 TakeKeyboard(Wnd);
             }
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: {
-            // The window manager iconified the window (its taskbar, a key of its own): the program
-            // minimizes it, as the platform's taskbar has it minimized. SDL says the same of a
-            // window hidden, which the window manager holds iconified not. A window it iconified
-            // with its owner went with it, as owned windows hide with theirs: minimized, it would
-            // take the keyboard from its owner when both come back.
-            SDL_Window* Owner = OwnerWindow(N);
-            if (!IsIconic(Wnd) && IsWindowVisible(Wnd) && !IsBare(N) && SdlWindowIconified(N.Window) &&
-                !(Owner && SdlWindowIconified(Owner)))
-                SendMessage(Wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            break;
-        }
+        case SDL_WINDOWEVENT_MINIMIZED: FollowIconified(N); break;
         case SDL_WINDOWEVENT_RESTORED:
             // Events SDL has since taken in may have it minimized again.
             if (N.Iconified && !(SDL_GetWindowFlags(N.Window) & SDL_WINDOW_MINIMIZED)) RestoreForDesktop(N);

@@ -61,12 +61,14 @@ private:
     void ApplyShape(TNative& N);
     void ApplyIcon(TNative& N);
     TNative* NativeOfEvent(unsigned WindowId);
+    TNative* NativeOfXWindow(unsigned long XWindow) const;
     bool XPointerPlace(const SDL_SysWMmsg* Msg, POINT& At) const;
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
     void MaskHeldAlt();
     void SendPressSdlDrops(const SDL_SysWMmsg* Msg);
     void WindowEvent(TNative& N, const SDL_Event& Event);
+    void FollowIconified(const TNative& N);
     SDL_Window* OwnerWindow(const TNative& N) const;
     void RaiseOwnedWindows(const TNative& N);
     void TakeKeyboard(HWND Wnd);
@@ -80,8 +82,9 @@ private:
     bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
     bool FKeysFromX = false;  // X tells which of SDL's key events a key made
     bool FAfterXKey = false;  // the X event SDL handled last was a key's
-    // The X event SDL handles now is the pointer's, at FXPointer on the screen: SDL's own mouse
-    // events tell it from where SDL last saw the pointer.
+    // The X event SDL handles now is the pointer's, at FXPointer on the screen, until the mouse
+    // event SDL makes of it takes that place: SDL's own mouse events tell it from where SDL last saw
+    // the pointer.
     bool FXPointerKnown = false;
     POINT FXPointer{};
     unsigned FButtonsDown = 0;  // the mouse buttons SDL has said are down, as SDL_BUTTON masks

@@ -137,6 +137,12 @@ bool XPointerEvent(const SDL_SysWMmsg* Msg, unsigned long& Window, int& X, int& 
     }
 }
 
+unsigned long XWmStateChanged(const SDL_SysWMmsg* Msg) {
+    if (!Msg || Msg->subsystem != SDL_SYSWM_X11 || Msg->msg.x11.event.type != PropertyNotify) return 0;
+    const XPropertyEvent& E = Msg->msg.x11.event.xproperty;
+    return E.atom == XInternAtom(E.display, "WM_STATE", True) ? E.window : 0;
+}
+
 unsigned XButtonPress(const SDL_SysWMmsg* Msg) {
     return Msg && Msg->subsystem == SDL_SYSWM_X11 && Msg->msg.x11.event.type == ButtonPress ? Msg->msg.x11.event.xbutton.button : 0;
 }

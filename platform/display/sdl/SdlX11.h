@@ -30,6 +30,9 @@ unsigned long SdlXWindow(SDL_Window* Window);
 // Whether the X event SDL passes on is the pointer's (a button pressed or released, a move, the
 // pointer coming in or going out), with the X window it reached and the place in that window.
 bool XPointerEvent(const SDL_SysWMmsg* Msg, unsigned long& Window, int& X, int& Y);
+// The X window whose WM_STATE (the window manager's iconic or normal) the X event SDL passes on
+// changed; 0 for any other event.
+unsigned long XWmStateChanged(const SDL_SysWMmsg* Msg);
 // The X button (1 left, 2 middle, 3 right) of the X event SDL passes on when it is a button's press;
 // 0 for any other event.
 unsigned XButtonPress(const SDL_SysWMmsg* Msg);
