@@ -162,7 +162,11 @@ ActivationUnderXvfbTest::TPressBehind ActivationUnderXvfbTest::PressBehindModal(
             Dialog.SetModalResult(mrAbort);  // the key did not end it
         }
     };
+    // The pointer moved over the form the modal one holds brings no message (that form is
+    // disabled), so the loop also looks at the steps on a timer's ticks.
+    const UINT_PTR Tick = SetTimer(nullptr, 0, 50, nullptr);
     Seen.Result = Dialog.ShowModal();
+    KillTimer(nullptr, Tick);
     Application->OnIdle = nullptr;
     return Seen;
 }
