@@ -341,7 +341,12 @@ void TDateTimePicker::Paint() {
     SetTextColor(DC, ColorToRGB(Counts ? Font()->Color() : clGrayText));
     TextOut(DC, Left, Y, Text.c_str(), Integer(Text.size()));
     if (FShowCheckbox) PaintCheckBox(DC);
-    if (Focused()) {
+    // Unchecked, the box has the keyboard (Space checks it): the focus is drawn around it.
+    if (Focused() && FShowCheckbox && !FChecked) {
+        TRect Box = CheckBoxRect();
+        RECT Around = Rect(Box.Left - 1, Box.Top - 1, Box.Right + 1, Box.Bottom + 1);
+        DrawFocusRect(DC, &Around);
+    } else if (Focused()) {
         Integer Index = 0;
         for (const auto& F : Layout()) {
             if (F.Kind == TFieldKind::fkLiteral) continue;

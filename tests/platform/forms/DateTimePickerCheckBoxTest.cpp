@@ -57,6 +57,39 @@ TEST_F(DateTimePickerCheckBoxTest, SpaceTogglesAndTheProgramsSetterFiresNothing)
     EXPECT_EQ(Picker->DisplayText(), "13:05") << "the value stays whatever the box says";
 }
 
+// Unchecked, the keyboard is on the box (Space checks it): the focus is drawn around the box and no
+// field is marked; checked, the hour is marked again.
+TEST_F(DateTimePickerCheckBoxTest, UncheckedTheFocusIsOnTheBox) {
+    RECT Window;
+    GetWindowRect(Form->Handle(), &Window);
+    const auto Pixel = [&](Integer X, Integer Y) {
+        const TPoint S = Picker->ClientToScreen({X, Y});
+        return WindowPixel(Form->Handle(), S.X - Window.Left, S.Y - Window.Top);
+    };
+    const auto FieldMarked = [&] {
+        for (Integer X = Picker->ClientHeight(); X < Picker->ClientWidth() / 2; ++X)
+            if (Pixel(X, Picker->ClientHeight() / 2) == GetSysColor(COLOR_HIGHLIGHT)) return true;
+        return false;
+    };
+    // The focus rectangle is dotted: one of two pixels left of the box is drawn.
+    const auto BoxFocused = [&] {
+        const Integer Middle = Picker->ClientHeight() / 2;
+        return Pixel(1, Middle) != GetSysColor(COLOR_WINDOW) || Pixel(1, Middle + 1) != GetSysColor(COLOR_WINDOW);
+    };
+    Focus(Picker);
+    ProcessPendingMessages();
+    ASSERT_TRUE(FieldMarked());
+    EXPECT_FALSE(BoxFocused());
+    for (const bool Checked : {false, true}) {
+        SCOPED_TRACE(Checked);
+        TestText(" ");
+        ProcessPendingMessages();
+        ASSERT_EQ(Picker->Checked(), Checked);
+        EXPECT_EQ(FieldMarked(), Checked);
+        EXPECT_EQ(BoxFocused(), !Checked);
+    }
+}
+
 TEST_F(DateTimePickerCheckBoxTest, WithoutTheBoxTheLeftEdgeIsText) {
     Picker->SetShowCheckbox(false);
     ClickAt(4);
