@@ -49,6 +49,9 @@ int KeyAtPlace(SDL_Scancode Place) {
     }
 }
 
+// How long another program may keep a paste waiting at each step; the paste then does nothing.
+constexpr int ClipboardSilenceLimit = 3000;
+
 }  // namespace
 
 // A letter or digit key keeps its code on every layout: the layout's Latin letter or digit, else
@@ -245,8 +248,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     FollowLocks(SDL_GetModState());
     std::unique_ptr<TSdlBackend> Backend(new TSdlBackend);
     // On X each event SDL handles is passed on first, which tells its key events from its own.
-    Backend->FKeysFromX = String(SDL_GetCurrentVideoDriver()) == "x11";
-    if (Backend->FKeysFromX) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    Backend->FOnX = String(SDL_GetCurrentVideoDriver()) == "x11";
+    if (Backend->FOnX) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return Backend;
 }
 
@@ -581,11 +584,9 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             // Text no key brought: what an input method composed (a dead key's letter).
             InjectText(Event.text.text);
             break;
-        case SDL_CLIPBOARDUPDATE: {
-            String Text;
-            if (GetClipboardText(Text) && Text != FLastSetText) DesktopClipboardChanged();
+        case SDL_CLIPBOARDUPDATE:
+            if (ClipboardTaken()) DesktopClipboardChanged();
             break;
-        }
         case SDL_DROPFILE:
             FDropped.push_back(Event.drop.file);
             SDL_free(Event.drop.file);
@@ -623,7 +624,7 @@ void TSdlBackend::DeliverKey(const SDL_Event& Event) {
     const bool Down = Event.type == SDL_KEYDOWN;
     const SDL_Keysym& Key = Event.key.keysym;
     const int Vk = SdlVirtualKey(Key, Key.mod & KMOD_NUM);
-    const bool FromKeyboard = !FKeysFromX || std::exchange(FAfterXKey, false);
+    const bool FromKeyboard = !FOnX || std::exchange(FAfterXKey, false);
     if (Key.sym == SDLK_RALT || Key.sym == SDLK_MODE) FAltGr = Down;
     else if (Vk && !FromKeyboard) SetKeyHeld(Vk, Down);
     else if (Vk && FAltGr && TypesText(Vk)) {
@@ -730,13 +731,30 @@ void TSdlBackend::RestoreForDesktop(const TNative& N) {
 
 bool TSdlBackend::SetClipboardText(const String& Text) {
     FLastSetText = Text;
-    return SDL_SetClipboardText(Text.c_str()) == 0;
+    if (SDL_SetClipboardText(Text.c_str()) != 0) return false;
+    if (FOnX) {
+        SDL_PumpEvents();  // sends SDL's claim to the server, which is asked on another connection
+        FOwnClipboard = XClipboardOwner();
+    }
+    return true;
 }
 
+// Another program's text is read through X: SDL reads nothing of a text too large for one reply.
+// SDL reads the program's own, and X's old cut buffer when nobody holds the clipboard.
 bool TSdlBackend::GetClipboardText(String& Text) {
+    if (const unsigned long Owner = FOnX ? XClipboardOwner() : 0; Owner && Owner != FOwnClipboard)
+        return ReadXClipboardText(Text, ClipboardSilenceLimit);
     if (!SDL_HasClipboardText()) return false;
     char* Got = SDL_GetClipboardText();
     Text = Got ? Got : "";
     SDL_free(Got);
     return true;
+}
+
+// SDL says the clipboard changed as another program takes it from this one, and on some versions
+// as SDL takes it for this one. On X the owner tells, without a transfer of what may be a large text.
+bool TSdlBackend::ClipboardTaken() {
+    if (FOnX) return XClipboardOwner() != FOwnClipboard;
+    String Text;
+    return GetClipboardText(Text) && Text != FLastSetText;
 }

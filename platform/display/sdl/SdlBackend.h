@@ -75,12 +75,16 @@ private:
     static void RestoreForDesktop(const TNative& N);
     void FocusNative(SDL_Window* Window);
     void FocusActiveWindow();
+    bool ClipboardTaken();
 
     std::vector<std::unique_ptr<TNative>> FNatives;
     std::map<unsigned, TNative*> FWindows;  // those with a window, by SDL window id
-    String FLastSetText;
+    String FLastSetText;  // off X: the text this program put on the clipboard last
+    unsigned long FOwnClipboard = 0;  // on X: the window SDL holds the clipboard with, once it has
     bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
-    bool FKeysFromX = false;  // X tells which of SDL's key events a key made
+    // SDL runs on X: X tells which of SDL's key events a key made, and another program's clipboard
+    // is read through X.
+    bool FOnX = false;
     bool FAfterXKey = false;  // the X event SDL handled last was a key's
     // The X event SDL handles now is the pointer's, at FXPointer on the screen, until the mouse
     // event SDL makes of it takes that place: SDL's own mouse events tell it from where SDL last saw

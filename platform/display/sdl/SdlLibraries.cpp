@@ -143,6 +143,20 @@ int XGetWindowProperty(Display* display, Window w, Atom property, long long_offs
                                         del, req_type, actual_type_return, actual_format_return, nitems_return,
                                         bytes_after_return, prop_return);
 }
+Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned int width, unsigned int height,
+                     unsigned int border_width, int depth, unsigned int c_class, Visual* visual, unsigned long valuemask,
+                     XSetWindowAttributes* attributes) {
+    return LateCall<XCreateWindow>(X11(), "XCreateWindow", display, parent, x, y, width, height, border_width, depth,
+                                   c_class, visual, valuemask, attributes);
+}
+int XConvertSelection(Display* display, Atom selection, Atom target, Atom property, Window requestor, Time time) {
+    return LateCall<XConvertSelection>(X11(), "XConvertSelection", display, selection, target, property, requestor,
+                                       time);
+}
+int XPending(Display* display) { return LateCall<XPending>(X11(), "XPending", display); }
+int XNextEvent(Display* display, XEvent* event_return) {
+    return LateCall<XNextEvent>(X11(), "XNextEvent", display, event_return);
+}
 XErrorHandler XSetErrorHandler(XErrorHandler handler) {
     return LateCall<XSetErrorHandler>(X11(), "XSetErrorHandler", handler);
 }

@@ -7,10 +7,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -197,4 +200,94 @@ int XScreenPixelsPerInch() {
     const int Dpi = ScreenPixelsPerInch(XResourceManagerString(Dpy), DisplayHeight(Dpy, Screen), DisplayHeightMM(Dpy, Screen));
     XCloseDisplay(Dpy);
     return Dpi;
+}
+
+namespace {
+
+// A connection of its own to the display DISPLAY names (SDL's), closed as this goes.
+struct TXConnection {
+    Display* Dpy = XOpenDisplay(nullptr);
+    TXConnection() = default;
+    TXConnection(const TXConnection&) = delete;
+    TXConnection& operator=(const TXConnection&) = delete;
+    ~TXConnection() {
+        if (Dpy) XCloseDisplay(Dpy);
+    }
+};
+
+// The next event that Wanted takes, waiting no longer than Limit milliseconds from the call;
+// false when none came in that time. Other events are passed over.
+template <class F>
+bool AwaitEvent(Display* Dpy, int Limit, XEvent& Event, F Wanted) {
+    using namespace std::chrono;
+    const auto Until = steady_clock::now() + milliseconds(Limit);
+    for (;;) {
+        while (XPending(Dpy)) {
+            XNextEvent(Dpy, &Event);
+            if (Wanted(Event)) return true;
+        }
+        const auto Left = duration_cast<milliseconds>(Until - steady_clock::now()).count();
+        if (Left <= 0) return false;
+        pollfd Readable{ConnectionNumber(Dpy), POLLIN, 0};
+        if (poll(&Readable, 1, int(Left)) < 0 && errno != EINTR) return false;
+    }
+}
+
+// Takes Property off Xw, deleting it (which asks an INCR owner for its next chunk): its type, and
+// its bytes when they are 8-bit items.
+bool TakeProperty(Display* Dpy, ::Window Xw, Atom Property, Atom& Type, std::string& Bytes) {
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    if (XGetWindowProperty(Dpy, Xw, Property, 0, INT_MAX / 4, True, AnyPropertyType, &Type, &Format, &Count, &After,
+                           &Data) != Success)
+        return false;
+    Bytes.assign(Format == 8 && Data ? reinterpret_cast<const char*>(Data) : "", Format == 8 ? Count : 0);
+    if (Data) XFree(Data);
+    return true;
+}
+
+}  // namespace
+
+unsigned long XClipboardOwner() {
+    TXConnection X;
+    return X.Dpy ? XGetSelectionOwner(X.Dpy, XInternAtom(X.Dpy, "CLIPBOARD", False)) : 0;
+}
+
+// The owner puts the text on a property of a window of ours and says so; a text too large for one
+// request comes as INCR, in chunks that follow each deletion of the property, until an empty one.
+bool ReadXClipboardText(std::string& Text, int SilenceLimit) {
+    TXConnection X;
+    Display* Dpy = X.Dpy;
+    if (!Dpy) return false;
+    XSetWindowAttributes Attributes{};
+    Attributes.event_mask = PropertyChangeMask;
+    const ::Window Xw = XCreateWindow(Dpy, DefaultRootWindow(Dpy), 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                                      CWEventMask, &Attributes);
+    const Atom Utf8 = XInternAtom(Dpy, "UTF8_STRING", False), Incr = XInternAtom(Dpy, "INCR", False);
+    const Atom Into = XInternAtom(Dpy, "PASTED_TEXT", False);
+    XConvertSelection(Dpy, XInternAtom(Dpy, "CLIPBOARD", False), Utf8, Into, Xw, CurrentTime);
+    XEvent Event;
+    if (!AwaitEvent(Dpy, SilenceLimit, Event, [](const XEvent& E) { return E.type == SelectionNotify; }) ||
+        Event.xselection.property == None)
+        return false;
+    Atom Type = None;
+    std::string Chunk;
+    if (!TakeProperty(Dpy, Xw, Into, Type, Chunk)) return false;
+    if (Type == Utf8) {
+        Text = std::move(Chunk);
+        return true;
+    }
+    if (Type != Incr) return false;
+    const auto NewChunk = [Into](const XEvent& E) {
+        return E.type == PropertyNotify && E.xproperty.atom == Into && E.xproperty.state == PropertyNewValue;
+    };
+    std::string Whole;
+    do {
+        if (!AwaitEvent(Dpy, SilenceLimit, Event, NewChunk) || !TakeProperty(Dpy, Xw, Into, Type, Chunk) || Type != Utf8)
+            return false;
+        Whole += Chunk;
+    } while (!Chunk.empty());
+    Text = std::move(Whole);
+    return true;
 }

@@ -1,6 +1,7 @@
 // What the SDL2 back end asks of X directly, kept apart from the platform's names (Xlib's macros
 // would collide with them). On another video driver these do nothing.
 #pragma once
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -54,3 +55,11 @@ void EndProgramOnLostXConnection();
 int XScreenPixelsPerInch();
 // The same from the resource text (nullptr: none) and the screen's height.
 int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres);
+// The X window that holds the CLIPBOARD selection (the desktop's clipboard), 0 for none; asked on
+// a connection of its own.
+unsigned long XClipboardOwner();
+// The text the CLIPBOARD selection's owner gives as UTF8_STRING (a large one in INCR chunks), read
+// on a connection of its own, as SDL cannot read a large one: false when it gives none, or says
+// nothing for SilenceLimit milliseconds at any step (an owner that hangs, or ended half way).
+// The owner must be another program: this one answers only while it pumps its events.
+bool ReadXClipboardText(std::string& Text, int SilenceLimit);

@@ -74,3 +74,44 @@ bool TBellListener::Heard(int Milliseconds) {
         if (Left <= 0 || poll(&Readable, 1, int(Left)) <= 0) return false;
     }
 }
+
+TStalledClipboardOwner::TStalledClipboardOwner(const std::string& DisplayName) {
+    Display* Dpy = XOpenDisplay(DisplayName.c_str());
+    if (!Dpy) return;
+    FDisplay = Dpy;
+    const Window Xw = XCreateSimpleWindow(Dpy, DefaultRootWindow(Dpy), 0, 0, 1, 1, 0, 0, 0);
+    const Atom Clipboard = XInternAtom(Dpy, "CLIPBOARD", False);
+    XSetSelectionOwner(Dpy, Clipboard, Xw, CurrentTime);
+    if (XGetSelectionOwner(Dpy, Clipboard) != Xw) return;
+    FWindow = Xw;
+    FThread = std::thread([this] { Serve(); });
+}
+
+TStalledClipboardOwner::~TStalledClipboardOwner() {
+    FStop = true;
+    if (FThread.joinable()) FThread.join();
+    if (FDisplay) XCloseDisplay(static_cast<Display*>(FDisplay));
+}
+
+void TStalledClipboardOwner::Serve() {
+    auto* Dpy = static_cast<Display*>(FDisplay);
+    while (!FStop) {
+        while (XPending(Dpy)) {
+            XEvent Event;
+            XNextEvent(Dpy, &Event);
+            if (Event.type != SelectionRequest) continue;
+            const XSelectionRequestEvent& Request = Event.xselectionrequest;
+            const long Size = 5 << 20;  // a lower bound of the text's size, as INCR announces it
+            XChangeProperty(Dpy, Request.requestor, Request.property, XInternAtom(Dpy, "INCR", False), 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&Size), 1);
+            XEvent Reply{};
+            Reply.xselection = {SelectionNotify, 0, True, Dpy, Request.requestor, Request.selection,
+                                Request.target, Request.property, Request.time};
+            XSendEvent(Dpy, Request.requestor, False, NoEventMask, &Reply);
+            XFlush(Dpy);
+            FBegan = true;
+        }
+        pollfd Readable{ConnectionNumber(Dpy), POLLIN, 0};
+        poll(&Readable, 1, 20);
+    }
+}

@@ -1,0 +1,205 @@
+// The desktop's clipboard under the SDL2 back end on an Xvfb server of its own, with xclip as the
+// other program: its texts, small and too large for one reply, are pasted whole; the program's own
+// copy reads back and is served to it; an owner that falls silent leaves the paste empty in time.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/display/Display.h"
+#ifdef SHIPWRIGHT_HAVE_SDL2
+#include "platform/display/sdl/SdlX11.h"
+#endif
+#include "platform/user/DisplayBackend.h"
+#include "tests/platform/display/XShapeProbe.h"
+#include "tests/support/XvfbFixture.h"
+
+#ifdef SHIPWRIGHT_HAVE_SDL2
+namespace {
+
+using namespace xvfb;
+using std::chrono::steady_clock;
+
+// Whether Done holds within ten seconds, asked after each Step.
+bool Within(const std::function<bool()>& Done, const std::function<void()>& Step = [] { usleep(5000); }) {
+    for (const auto Until = steady_clock::now() + std::chrono::seconds(10);; Step()) {
+        if (Done()) return true;
+        if (steady_clock::now() > Until) return false;
+    }
+}
+
+// Text of at least Size bytes, numbered lines with characters of two and three bytes in UTF-8,
+// so that a chunk lost, repeated or cut shows.
+String NumberedText(size_t Size) {
+    String Text;
+    char Line[64];
+    for (int N = 0; Text.size() < Size; ++N) {
+        std::snprintf(Line, sizeof Line, "%07d \xC3\xBC\xC3\xB1\xC3\xAF \xE2\x82\xAC line\n", N);
+        Text += Line;
+    }
+    return Text;
+}
+
+// xclip holding Text on the clipboard, in the foreground, from the moment it is made; Silence()
+// stops it where it stands, so that it answers nothing more.
+class TXclip {
+public:
+    TXclip(const std::string& File, const String& Text) {
+        WriteFileText(File, Text);
+        const unsigned long Before = XClipboardOwner();
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+        FPid = Spawn({"xclip", "-quiet", "-selection", "clipboard", "-i", File}, &Actions);
+        posix_spawn_file_actions_destroy(&Actions);
+        FOwns = FPid > 0 && Within([&] { return XClipboardOwner() != Before && XClipboardOwner() != 0; });
+    }
+    ~TXclip() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGKILL);
+        waitpid(FPid, nullptr, 0);
+    }
+    TXclip(const TXclip&) = delete;
+    TXclip& operator=(const TXclip&) = delete;
+    bool Owns() const { return FOwns; }
+    void Silence() { kill(FPid, SIGSTOP); }
+    // Whether it ended by itself (another program took the clipboard from it).
+    bool Ended() {
+        if (FPid > 0 && waitpid(FPid, nullptr, WNOHANG) == FPid) FPid = -1;
+        return FPid <= 0;
+    }
+
+private:
+    pid_t FPid = -1;
+    bool FOwns = false;
+};
+
+bool CopyInProgram(const String& Text) {
+    HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
+    std::memcpy(GlobalLock(Block), Text.c_str(), Text.size() + 1);
+    GlobalUnlock(Block);
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const bool Set = SetClipboardData(CF_TEXT, Block) != nullptr;
+    return CloseClipboard() && Set;
+}
+
+// The clipboard's text as the program pastes it; false when it has none.
+bool PasteInProgram(String& Text) {
+    if (!OpenClipboard(nullptr)) return false;
+    const HANDLE Data = GetClipboardData(CF_TEXT);
+    if (Data) {
+        const auto* P = static_cast<const char*>(GlobalLock(Data));
+        Text.assign(P, strnlen(P, GlobalSize(Data)));
+        GlobalUnlock(Data);
+    }
+    CloseClipboard();
+    return Data != nullptr;
+}
+
+class SdlClipboardTest : public TSdlOnXvfbTest {
+protected:
+    void SetUp() override {
+        if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+        TSdlOnXvfbTest::SetUp();
+    }
+    // Whether Done holds within ten seconds, the program's events pumped meanwhile.
+    bool PumpWithin(const std::function<bool()>& Done) {
+        return Within(Done, [&] { X->Pump(1); });
+    }
+    // What the back end reads from the desktop's clipboard, and how long that took.
+    bool ReadDesktop(String& Text, steady_clock::duration& Took) {
+        const auto Start = steady_clock::now();
+        const bool Read = GetDisplayBackend()->GetClipboardText(Text);
+        Took = steady_clock::now() - Start;
+        return Read;
+    }
+};
+
+// xclip sends a text over its chunk (a megabyte less a byte) in INCR chunks: those arrive whole
+// and in order, as a small text does in one reply.
+TEST_F(SdlClipboardTest, AnotherProgramsTextIsReadWholeSmallOrInChunks) {
+    for (const String& Text : {String("small: \xC3\xBC\xE2\x82\xAC"), NumberedText(1 << 20), NumberedText(5 << 20)}) {
+        SCOPED_TRACE(Text.size());
+        TXclip Owner(Folder.File("copied.txt"), Text);
+        ASSERT_TRUE(Owner.Owns());
+        String Read;
+        steady_clock::duration Took;
+        ASSERT_TRUE(ReadDesktop(Read, Took));
+        EXPECT_EQ(Read.size(), Text.size());
+        EXPECT_TRUE(Read == Text);
+    }
+}
+
+// The program's copy, taken from another program's, reads back through SDL at once and is served
+// whole to a third; then another program takes the clipboard, with a text too large for one
+// reply, and the program's paste gets that text, not its own old copy.
+TEST_F(SdlClipboardTest, TheProgramsOwnCopyServesAndGivesWayToAnotherProgramsLargeText) {
+    TXclip Before(Folder.File("before.txt"), "before");
+    ASSERT_TRUE(Before.Owns());
+    const String Ours = NumberedText(5 << 20);
+    ASSERT_TRUE(CopyInProgram(Ours));
+    EXPECT_TRUE(PumpWithin([&] { return Before.Ended(); }));
+    String Read;
+    steady_clock::duration Took;
+    ASSERT_TRUE(ReadDesktop(Read, Took));
+    EXPECT_TRUE(Read == Ours);
+    EXPECT_LT(Took, std::chrono::seconds(1));
+
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 1, Folder.File("served.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const pid_t Reader = Spawn({"xclip", "-o", "-selection", "clipboard"}, &Actions);
+    posix_spawn_file_actions_destroy(&Actions);
+    ASSERT_GT(Reader, 0);
+    int Status = -1;
+    const bool Served = PumpWithin([&] { return waitpid(Reader, &Status, WNOHANG) == Reader; });
+    if (!Served) kill(Reader, SIGKILL), waitpid(Reader, nullptr, 0);
+    ASSERT_TRUE(Served);
+    EXPECT_EQ(Status, 0);
+    EXPECT_TRUE(ReadFileText(Folder.File("served.txt")) == Ours);
+
+    const DWORD Sequence = GetClipboardSequenceNumber();
+    const String Theirs = NumberedText(1 << 20);
+    TXclip Other(Folder.File("theirs.txt"), Theirs);
+    ASSERT_TRUE(Other.Owns());
+    EXPECT_TRUE(PumpWithin([&] { return GetClipboardSequenceNumber() != Sequence; }));
+    String Pasted;
+    ASSERT_TRUE(PasteInProgram(Pasted));
+    EXPECT_EQ(Pasted.size(), Theirs.size());
+    EXPECT_TRUE(Pasted == Theirs);
+}
+
+// An owner that answers nothing, and one that begins a transfer in chunks and sends none, keep the
+// paste waiting a few seconds at most; then it does nothing, and the clipboard stays theirs.
+TEST_F(SdlClipboardTest, AnOwnerFallenSilentLeavesThePasteEmptyInAFewSeconds) {
+    const auto Expect = [&](const char* Owner) {
+        SCOPED_TRACE(Owner);
+        const unsigned long Holder = XClipboardOwner();
+        String Read;
+        steady_clock::duration Took;
+        EXPECT_FALSE(ReadDesktop(Read, Took));
+        EXPECT_LT(Took, std::chrono::seconds(8));
+        EXPECT_EQ(XClipboardOwner(), Holder);
+    };
+    {
+        TXclip Silent(Folder.File("silent.txt"), "never sent");
+        ASSERT_TRUE(Silent.Owns());
+        Silent.Silence();
+        Expect("silent");
+    }
+    TStalledClipboardOwner Stalled(X->Display());
+    ASSERT_TRUE(Stalled.Owns());
+    Expect("stalled");
+    EXPECT_TRUE(Stalled.Began());
+}
+
+}  // namespace
+#endif
