@@ -90,6 +90,12 @@ BOOL CloseClipboard() {
         if (TDisplayBackend* Backend = ActiveBackend(); Backend && B.Data.count(CF_TEXT))
             Backend->SetClipboardText(BlockText(B.Data[CF_TEXT]));
     B.TextChanged = false;
+    // The desktop's text is fetched anew at the next opening: other programs may change it without
+    // the back end hearing of it (X tells SDL only of the clipboard taken from this program).
+    if (auto It = B.Data.find(CF_TEXT); B.DesktopOwns && It != B.Data.end()) {
+        FreeData(CF_TEXT, It->second);
+        B.Data.erase(It);
+    }
     std::lock_guard Guard(UserLock());
     B.Open = false;
     B.OpenWindow = nullptr;

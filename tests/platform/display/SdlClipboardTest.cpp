@@ -124,17 +124,17 @@ protected:
 };
 
 // xclip sends a text over its chunk (a megabyte less a byte) in INCR chunks: those arrive whole
-// and in order, as a small text does in one reply.
-TEST_F(SdlClipboardTest, AnotherProgramsTextIsReadWholeSmallOrInChunks) {
+// and in order, as a small text does in one reply. Each paste gets the text the other program
+// holds then, though the program hears nothing of it changing from one to the next.
+TEST_F(SdlClipboardTest, AnotherProgramsTextIsPastedWholeSmallOrInChunks) {
     for (const String& Text : {String("small: \xC3\xBC\xE2\x82\xAC"), NumberedText(1 << 20), NumberedText(5 << 20)}) {
         SCOPED_TRACE(Text.size());
         TXclip Owner(Folder.File("copied.txt"), Text);
         ASSERT_TRUE(Owner.Owns());
-        String Read;
-        steady_clock::duration Took;
-        ASSERT_TRUE(ReadDesktop(Read, Took));
-        EXPECT_EQ(Read.size(), Text.size());
-        EXPECT_TRUE(Read == Text);
+        String Pasted;
+        ASSERT_TRUE(PasteInProgram(Pasted));
+        EXPECT_EQ(Pasted.size(), Text.size());
+        EXPECT_TRUE(Pasted == Text);
     }
 }
 
