@@ -729,14 +729,17 @@ void TSdlBackend::RestoreForDesktop(const TNative& N) {
     if (IsIconic(N.Wnd) && IsWindowVisible(N.Wnd)) SendMessage(N.Wnd, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
+// A copy longer than SDL can put on X stays within the program: the desktop's clipboard is left
+// empty, held by this program, which hears when another program takes it.
 bool TSdlBackend::SetClipboardText(const String& Text) {
     FLastSetText = Text;
-    if (SDL_SetClipboardText(Text.c_str()) != 0) return false;
+    const bool Fits = !FOnX || Text.size() <= XLongestPropertyText();
+    if (SDL_SetClipboardText(Fits ? Text.c_str() : "") != 0) return false;
     if (FOnX) {
         SDL_PumpEvents();  // sends SDL's claim to the server, which is asked on another connection
         FOwnClipboard = XClipboardOwner();
     }
-    return true;
+    return Fits;
 }
 
 // Another program's text is read through X: SDL reads nothing of a text too large for one reply.

@@ -153,6 +153,10 @@ int XConvertSelection(Display* display, Atom selection, Atom target, Atom proper
     return LateCall<XConvertSelection>(X11(), "XConvertSelection", display, selection, target, property, requestor,
                                        time);
 }
+long XMaxRequestSize(Display* display) { return LateCall<XMaxRequestSize>(X11(), "XMaxRequestSize", display); }
+long XExtendedMaxRequestSize(Display* display) {
+    return LateCall<XExtendedMaxRequestSize>(X11(), "XExtendedMaxRequestSize", display);
+}
 int XPending(Display* display) { return LateCall<XPending>(X11(), "XPending", display); }
 int XNextEvent(Display* display, XEvent* event_return) {
     return LateCall<XNextEvent>(X11(), "XNextEvent", display, event_return);

@@ -254,6 +254,15 @@ unsigned long XClipboardOwner() {
     return X.Dpy ? XGetSelectionOwner(X.Dpy, XInternAtom(X.Dpy, "CLIPBOARD", False)) : 0;
 }
 
+// A ChangeProperty request holds 24 bytes besides its data, and 4 more when longer than the
+// protocol's own limit (the BIG-REQUESTS extension); sizes are counted in 4-byte units.
+size_t XLongestPropertyText() {
+    TXConnection X;
+    if (!X.Dpy) return 0;
+    const long Extended = XExtendedMaxRequestSize(X.Dpy);
+    return size_t(Extended ? Extended : XMaxRequestSize(X.Dpy)) * 4 - 28;
+}
+
 // The owner puts the text on a property of a window of ours and says so; a text too large for one
 // request comes as INCR, in chunks that follow each deletion of the property, until an empty one.
 bool ReadXClipboardText(std::string& Text, int SilenceLimit) {

@@ -1,6 +1,7 @@
 // What the SDL2 back end asks of X directly, kept apart from the platform's names (Xlib's macros
 // would collide with them). On another video driver these do nothing.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres);
 // The X window that holds the CLIPBOARD selection (the desktop's clipboard), 0 for none; asked on
 // a connection of its own.
 unsigned long XClipboardOwner();
+// The longest text one X request puts on a window property, as SDL puts the program's copy on X;
+// the server refuses a longer one, and Xlib's handler of that error exits, to hang in SDL's
+// shutdown. 0 without an X display.
+size_t XLongestPropertyText();
 // The text the CLIPBOARD selection's owner gives as UTF8_STRING (a large one in INCR chunks), read
 // on a connection of its own, as SDL cannot read a large one: false when it gives none, or says
 // nothing for SilenceLimit milliseconds at any step (an owner that hangs, or ended half way).

@@ -177,6 +177,26 @@ TEST_F(SdlClipboardTest, TheProgramsOwnCopyServesAndGivesWayToAnotherProgramsLar
     EXPECT_TRUE(Pasted == Theirs);
 }
 
+// A copy longer than one X request carries (16 MB) stays within the program, which goes on (SDL
+// would put it on X in one request, and for the server's refusal Xlib would end the program), and
+// still hears when another program copies.
+TEST_F(SdlClipboardTest, ACopyTooLongForXStaysWithinTheProgram) {
+    const String Long = NumberedText(20 << 20);
+    ASSERT_TRUE(CopyInProgram(Long));
+    String Desktop;
+    EXPECT_FALSE(GetDisplayBackend()->GetClipboardText(Desktop));  // with a round trip on SDL's connection
+    String Pasted;
+    ASSERT_TRUE(PasteInProgram(Pasted));
+    EXPECT_TRUE(Pasted == Long);
+
+    const DWORD Sequence = GetClipboardSequenceNumber();
+    TXclip Other(Folder.File("theirs.txt"), "theirs");
+    ASSERT_TRUE(Other.Owns());
+    EXPECT_TRUE(PumpWithin([&] { return GetClipboardSequenceNumber() != Sequence; }));
+    ASSERT_TRUE(PasteInProgram(Pasted));
+    EXPECT_EQ(Pasted, "theirs");
+}
+
 // An owner that answers nothing, and one that begins a transfer in chunks and sends none, keep the
 // paste waiting a few seconds at most; then it does nothing, and the clipboard stays theirs.
 TEST_F(SdlClipboardTest, AnOwnerFallenSilentLeavesThePasteEmptyInAFewSeconds) {
