@@ -1,6 +1,10 @@
 // The project log and the check a build runs before it prepares anything.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -69,15 +73,17 @@ namespace {
 String ShownPath(const TFileObject& Entry) { return "\r\n" + Entry.fFileName + "\r\n"; }
 
 // Whether a file known to be no special file can be read: it opens, and its first byte comes.
-// (Opening a pipe could wait for a writer forever.)
+// (Opening a pipe could wait for a writer forever.) The system's own calls: the check of many
+// files pays no handle table, and a folder found in its place fails the read.
 bool FirstByteReadable(const String& FileName) {
-    const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (File == INVALID_HANDLE_VALUE) return false;
+    const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (File < 0) return false;
     char Byte;
-    DWORD Read = 0;
-    const bool Readable = ReadFile(File, &Byte, 1, &Read, nullptr);
-    CloseHandle(File);
-    return Readable;
+    ssize_t Read;
+    do Read = ::read(File, &Byte, 1);
+    while (Read < 0 && errno == EINTR);
+    ::close(File);
+    return Read >= 0;
 }
 
 bool IsReadable(const String& FileName) { return !IsSpecialFile(FileName) && FirstByteReadable(FileName); }

@@ -1,4 +1,10 @@
 // TNetCopy: copies between local and share paths.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "distribution/NetCopy.h"
 #include "platform/inet/WinNetwork.h"
 #include "platform/rtl/FileUtils.h"
@@ -9,16 +15,22 @@ namespace {
 
 constexpr DWORD CopyBufferSize = 32768;
 
-// A kernel handle closed when it goes out of scope.
-struct TFileHandle {
-    HANDLE Value;
-    explicit TFileHandle(HANDLE AValue) : Value(AValue) {}
-    ~TFileHandle() {
-        if (Valid()) CloseHandle(Value);
+// A file read with the system's own calls, closed when it goes out of scope: a copy of many small
+// files pays no handle table, and one look at the file gives its kind and size.
+struct TSourceFile {
+    int Descriptor;
+    struct stat Info {};
+    bool Stated;
+    explicit TSourceFile(const String& FileName)
+        : Descriptor(::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC)),
+          Stated(Descriptor >= 0 && ::fstat(Descriptor, &Info) == 0) {}
+    ~TSourceFile() {
+        if (Descriptor >= 0) ::close(Descriptor);
     }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    bool Valid() const { return Value != INVALID_HANDLE_VALUE; }
+    TSourceFile(const TSourceFile&) = delete;
+    TSourceFile& operator=(const TSourceFile&) = delete;
+    // A folder opens, but is no file to copy.
+    bool Opened() const { return Descriptor >= 0 && !(Stated && S_ISDIR(Info.st_mode)); }
 };
 
 }  // namespace
@@ -59,8 +71,8 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
         Error(0, "Cannot copy identical files " + Source);
         return false;
     }
-    TFileHandle Input(CreateFile(NormalizePath(Source).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!Input.Valid()) {
+    const TSourceFile Input(Source);
+    if (!Input.Opened()) {
         Error(1, "Cannot open source file " + Source);
         return false;
     }
@@ -73,33 +85,38 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
             return false;
         }
     }
-    LARGE_INTEGER Size;
-    if (!GetFileSizeEx(Input.Value, &Size)) {
+    if (!Input.Stated) {
         Error(2, "Zero length source file " + Source);
         return false;
     }
+    const Int64 Size = Input.Info.st_size;
     if (!ClaimTarget(Target)) return false;
     // Made on a thread's first copy and kept, left as it is: every block read fills what it uses.
     static thread_local const std::unique_ptr<char[]> Buffer(new char[CopyBufferSize]);
     Cardinal Start = GetTickCount();
     auto Fill = [&](TStream& Output) {
         Int64 Done = 0;
-        DWORD Read = 0;
-        Integer Written = 0;
+        size_t Asked = 0;
+        ssize_t Read = 0;
         do {
-            if (!ReadFile(Input.Value, Buffer.get(), CopyBufferSize, &Read, nullptr)) {
+            // The last block is asked for one byte more than the size leaves: its short read is the
+            // file's end, found without a read that finds nothing. A file that grows is read on.
+            Asked = Size > Done && Size - Done < Int64(CopyBufferSize) ? size_t(Size - Done) + 1 : CopyBufferSize;
+            do Read = ::read(Input.Descriptor, Buffer.get(), Asked);
+            while (Read < 0 && errno == EINTR);
+            if (Read < 0) {
                 Error(4, "Error reading source file " + Source);
                 return false;
             }
-            Written = Output.Write(Buffer.get(), Integer(Read));
+            const Integer Written = Output.Write(Buffer.get(), Integer(Read));
             if (Written != Integer(Read)) {
                 Error(5, "Error writing to destination file " + Target + ": " + OSErrorMessage(errno));
                 return false;
             }
             Done += Written;
-            BlockStep(Done, Size.QuadPart, Start, FDlgCopying);
+            BlockStep(Done, Size, Start, FDlgCopying);
             // A short read of the whole file reached its end: no read more to find it.
-        } while (Read > 0 && !(Read < CopyBufferSize && Done == Size.QuadPart) && !FCancelRequested);
+        } while (Read > 0 && !(size_t(Read) < Asked && Done == Size) && !FCancelRequested);
         return !FCancelRequested;
     };
     switch (SaveThroughTemporary(Target, Fill, FFileCopies)) {
