@@ -669,7 +669,10 @@ size_t TAtomicSaveBatch::Commit(String& Error) {
     } catch (const EStreamError& E) {
         Error = E.Message();
     }
-    if (Published > 0)
+    // The flush of the file system made the names of the files written in place durable with their
+    // bytes: only a rename since then waits for the disk again.
+    if (std::any_of(FFiles.begin(), FFiles.begin() + std::ptrdiff_t(Published),
+                    [](const TAtomicSave& File) { return !File.Temp.empty(); }))
         for (const String& Dir : Folders) SyncFolder(Dir + "x");
     FFiles.erase(FFiles.begin(), FFiles.begin() + Integer(Published));
     Discard();
