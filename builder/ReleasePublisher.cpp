@@ -150,7 +150,7 @@ bool TReleasePublisher::TakeLock(String& Why) {
         return false;
     }
     for (int Attempt = 0; Attempt < 2; ++Attempt) {
-        if (FTarget.Rename(Made, LockFolder())) {
+        if (FTarget.Rename(Made, LockFolder(), TReleaseTarget::TRename::rnLock)) {
             FLocked = true;
             return true;
         }
@@ -166,7 +166,7 @@ bool TReleasePublisher::TakeLock(String& Why) {
         }
         // A killed build's lock, or one that lost its owner while it was removed.
         const String Stale = FReleases + "/lock-" + FToken + "-stale";
-        if (FTarget.Rename(LockFolder(), Stale)) FTarget.RemoveFolder(Stale);
+        if (FTarget.Rename(LockFolder(), Stale, TReleaseTarget::TRename::rnLock)) FTarget.RemoveFolder(Stale);
     }
     if (Why.empty()) Why = "The lock of the release in " + FTarget.Place() + " cannot be taken : " + FTarget.Error();
     FTarget.RemoveFolder(Made);
@@ -208,13 +208,13 @@ bool TReleasePublisher::Switch(bool Signed, String& Why) {
     return WithGrace([&] {
         if (Signed) {
             FSignatureSwitched = true;  // or may be, when the server does not answer
-            if (!FTarget.Rename(Staged + ".sig", FControlFile + ".sig")) {
+            if (!FTarget.Rename(Staged + ".sig", FControlFile + ".sig", TReleaseTarget::TRename::rnSwitch)) {
                 Why = "The signature cannot be put in place in " + FTarget.Place() + " : " + FTarget.Error();
                 return false;
             }
         }
         FSwitchTried = true;
-        if (FTarget.Rename(Staged, FControlFile)) return true;
+        if (FTarget.Rename(Staged, FControlFile, TReleaseTarget::TRename::rnSwitch)) return true;
         Why = "The control file cannot be put in place in " + FTarget.Place() + " : " + FTarget.Error();
         return false;
     });

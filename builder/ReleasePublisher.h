@@ -28,8 +28,10 @@ public:
     virtual TRead ReadText(const String& Name, String& Text) = 0;
     // A new file with Text.
     virtual bool WriteText(const String& Name, const String& Text) = 0;
-    // Replaces To, a file or an empty folder, never writing through a link there.
-    virtual bool Rename(const String& From, const String& To) = 0;
+    // Replaces To, a file or an empty folder, never writing through a link there. A switch outlasts
+    // a crash once the rename returns; a lock need not, as a crash ends its owner with it.
+    enum class TRename { rnLock, rnSwitch };
+    virtual bool Rename(const String& From, const String& To, TRename Kind) = 0;
     // The folders in the folder Name; none when it is missing.
     virtual bool ListFolders(const String& Name, std::vector<String>& Folders) = 0;
     // Removes the folder with its files, never following a link.

@@ -73,11 +73,11 @@ public:
         });
     }
 
-    bool Rename(const String& From, const String& To) override {
+    bool Rename(const String& From, const String& To, TRename Kind) override {
         return WithParent(From, [&](int FromParent, const String& FromLeaf) {
             return WithParent(To, [&](int ToParent, const String& ToLeaf) {
                 if (::renameat(FromParent, FromLeaf.c_str(), ToParent, ToLeaf.c_str()) != 0) return false;
-                ::fsync(ToParent);  // the switch outlasts a crash
+                if (Kind == TRename::rnSwitch) ::fsync(ToParent);  // the switch outlasts a crash
                 return true;
             });
         });
@@ -193,7 +193,7 @@ public:
         return (File.Close() && Sent) || FailInet("Cannot write " + Name);
     }
 
-    bool Rename(const String& From, const String& To) override {
+    bool Rename(const String& From, const String& To, TRename) override {
         return FtpRenameFile(FConnection, From.c_str(), To.c_str()) || FailInet("Cannot rename " + From + " to " + To);
     }
 
