@@ -178,6 +178,34 @@ TEST(NetCopyTest, FileCopyCreatesTheFolderAndKeepsGoodFiles) {
                                       "Error 1", "ErrorInfo 1 Cannot open source file " + Folder.File("src/none.txt")}));
 }
 
+// A copy reads in blocks of 32 KiB and finds the end of the last one by its short read: every
+// size around a block's arrives whole, and the progress of each copy ends at its size.
+TEST(NetCopyTest, FileCopiesArriveWholeAtEverySizeAroundABlock) {
+    TTempFolder Folder;
+    const std::vector<size_t> Sizes{0, 1, 32767, 32768, 32769, 65536, 100000};
+    TRecordedNetCopy Run;
+    std::vector<std::vector<std::pair<Int64, Int64>>> Progress(Sizes.size());
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer File, Int64 Size, Int64 Done) {
+        Progress[size_t(File - 1)].emplace_back(Size, Done);
+    };
+    for (size_t Size : Sizes) {
+        const std::string Name = "src/" + std::to_string(Size) + ".bin";
+        Folder.Write(Name, TestPattern(Size));
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Folder.File(Name));
+        Item->SetTargetDir(Folder.Path() + "/out");
+    }
+    Run.Copy->Execute();
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), Integer(Sizes.size()));
+    for (size_t I = 0; I < Sizes.size(); ++I) {
+        SCOPED_TRACE(Sizes[I]);
+        EXPECT_EQ(Folder.Read("out/" + std::to_string(Sizes[I]) + ".bin"), TestPattern(Sizes[I]));
+        ASSERT_FALSE(Progress[I].empty());
+        EXPECT_EQ(Progress[I].back(), std::pair(Int64(Sizes[I]), Int64(Sizes[I])));
+        EXPECT_TRUE(std::is_sorted(Progress[I].begin(), Progress[I].end()));
+    }
+}
+
 // The copies of a run go into place together, yet a second copy to the same target still finds
 // the first there.
 TEST(NetCopyTest, FileCopiesOfARunAllArriveAndSeeEachOther) {
