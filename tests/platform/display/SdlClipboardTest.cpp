@@ -1,6 +1,7 @@
 // The desktop's clipboard under the SDL2 back end on an Xvfb server of its own, with xclip as the
-// other program: its texts, small and too large for one reply, are pasted whole; the program's own
-// copy reads back and is served to it; an owner that falls silent leaves the paste empty in time.
+// other program: its texts, small and too large for one reply, are pasted whole, each paste the
+// text it holds then; the program's own copy reads back and is served to it, one too long for X
+// stays within the program; an owner that falls silent leaves the paste empty in time.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/display/Display.h"
 #ifdef SHIPWRIGHT_HAVE_SDL2
 #include "platform/display/sdl/SdlX11.h"
 #endif
