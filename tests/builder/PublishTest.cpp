@@ -198,8 +198,9 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
         }
     }
     // Every call of each kind is tried; the floor only shows the kills happened. Copies into the
-    // release's own folder take their names with no rename, and the control file is saved once.
-    EXPECT_GE(Kills, 7);
+    // release's own folder take their names with no rename, and the control file is saved once;
+    // neither the lock nor those copies wait for a flush of their folder.
+    EXPECT_GE(Kills, 6);
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u) << ::testing::PrintToString(ReleaseFolders(Live));
 }
 
