@@ -648,6 +648,7 @@ void TSdlBackend::SendPressSdlDrops(const SDL_SysWMmsg* Msg) {
     if (XButton < SDL_BUTTON_LEFT || XButton > SDL_BUTTON_RIGHT || !(FButtonsDown & SDL_BUTTON(XButton)) || !FXPointerKnown)
         return;
     InjectMouseButton(Button(Uint8(XButton)), true, FXPointer, 0);
+    FXPointerKnown = false;  // the press SDL drops had the place
 }
 
 // Alt held when the desktop takes the keyboard went down for the desktop's key (Alt+Space, Alt+Tab):
