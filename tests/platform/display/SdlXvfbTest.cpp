@@ -204,24 +204,19 @@ TEST(SdlXvfbTest, TheFirstClickAfterACaptureGivenBackOutsideLandsWhereItIsMade) 
 }
 
 // The pointer moved once after a click is where it was moved to, not where the click was made.
-TEST(SdlXvfbTest, ThePointerMovedAfterAClickIsWhereItWasMoved) {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-    GTEST_SKIP() << "SDL2 is not built";
-#endif
-    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-    TSdlOnXvfb X;
-    ASSERT_FALSE(X.Display().empty());
+class SdlXvfbPointerTest : public TSdlOnXvfbTest {};
+TEST_F(SdlXvfbPointerTest, ThePointerMovedAfterAClickIsWhereItWasMoved) {
     HWND Form = MakePaintedWindow("XvfbMoved", "Moved");
     ASSERT_TRUE(Form);
-    for (int I = 0; I < 300 && GetActiveWindow() != Form; ++I) X.Pump(1);
-    X.Pump(20);
+    for (int I = 0; I < 300 && GetActiveWindow() != Form; ++I) X->Pump(1);
+    X->Pump(20);
     const POINT Clicked = ClientPoint(Form, 30, 30), Moved = ClientPoint(Form, 150, 60);
     // Both reach the program before it has taken the click, as on a busy machine.
     ASSERT_TRUE(ClickAt(Clicked.X, Clicked.Y));
     ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Moved.X), std::to_string(Moved.Y)}), 0);
     POINT At{};
     const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (GetCursorPos(&At) && (At.X != Moved.X || At.Y != Moved.Y) && std::chrono::steady_clock::now() < Until) X.Pump(1);
+    while (GetCursorPos(&At) && (At.X != Moved.X || At.Y != Moved.Y) && std::chrono::steady_clock::now() < Until) X->Pump(1);
     EXPECT_EQ(reinterpret_cast<LPARAM>(GetProp(Form, "Clicked")), MAKELPARAM(30, 30) + 1);
     EXPECT_EQ(At.X, Moved.X);
     EXPECT_EQ(At.Y, Moved.Y);
