@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -79,9 +78,7 @@ bool FirstByteReadable(const String& FileName) {
     const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
     if (File < 0) return false;
     char Byte;
-    ssize_t Read;
-    do Read = ::read(File, &Byte, 1);
-    while (Read < 0 && errno == EINTR);
+    const long Read = ReadOnce(File, &Byte, 1);
     ::close(File);
     return Read >= 0;
 }

@@ -97,13 +97,12 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
     auto Fill = [&](TStream& Output) {
         Int64 Done = 0;
         size_t Asked = 0;
-        ssize_t Read = 0;
+        long Read = 0;
         do {
             // The last block is asked for one byte more than the size leaves: its short read is the
             // file's end, found without a read that finds nothing. A file that grows is read on.
             Asked = Size > Done && Size - Done < Int64(CopyBufferSize) ? size_t(Size - Done) + 1 : CopyBufferSize;
-            do Read = ::read(Input.Descriptor, Buffer.get(), Asked);
-            while (Read < 0 && errno == EINTR);
+            Read = ReadOnce(Input.Descriptor, Buffer.get(), Asked);
             if (Read < 0) {
                 Error(4, "Error reading source file " + Source);
                 return false;

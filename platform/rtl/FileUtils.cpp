@@ -407,6 +407,13 @@ bool SetCurrentDir(const String& Dir) {
     return !Dir.empty() && ::chdir(NormalizePath(Dir).c_str()) == 0;
 }
 
+long ReadOnce(int Descriptor, void* Buffer, size_t Count) {
+    ssize_t Read;
+    do Read = ::read(Descriptor, Buffer, Count);
+    while (Read < 0 && errno == EINTR);
+    return long(Read);
+}
+
 Int64 FileSize(const String& FileName) {
     struct stat Info;
     return StatPath(FileName, Info) && S_ISREG(Info.st_mode) ? Int64(Info.st_size) : -1;

@@ -61,6 +61,9 @@ String GetCurrentDir();
 bool SetCurrentDir(const String& Dir);
 
 Int64 FileSize(const String& FileName);  // -1 when the file is missing
+// One read(2) of an open file, asked again when a signal interrupts it: 0 at the file's end, -1
+// with errno on an error.
+long ReadOnce(int Descriptor, void* Buffer, size_t Count);
 // Times are local TDateTime values of the last modification.
 bool FileAge(const String& FileName, TDateTime& FileDateTime);
 TDateTime FileGetDate(const String& FileName);  // -1 when the file is missing

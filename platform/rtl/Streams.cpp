@@ -84,8 +84,7 @@ void TStream::SetSize(Int64) {}
 Integer THandleStream::Read(void* Buffer, Integer Count) {
     Integer Done = 0;
     while (Done < Count) {
-        const ssize_t N = ::read(FHandle, static_cast<Byte*>(Buffer) + Done, size_t(Count - Done));
-        if (N < 0 && errno == EINTR) continue;
+        const long N = ReadOnce(FHandle, static_cast<Byte*>(Buffer) + Done, size_t(Count - Done));
         if (N <= 0) break;
         Done += Integer(N);
     }

@@ -132,8 +132,7 @@ bool WriteAll(int Fd, const Byte* Data, size_t Count, size_t& Written) {
 bool CopyContents(int From, int To) {
     std::vector<Byte> Buffer(1 << 16);
     for (;;) {
-        const ssize_t Got = ::read(From, Buffer.data(), Buffer.size());
-        if (Got < 0 && errno == EINTR) continue;
+        const long Got = ReadOnce(From, Buffer.data(), Buffer.size());
         if (Got <= 0) return Got == 0;
         size_t Written = 0;
         if (!WriteAll(To, Buffer.data(), size_t(Got), Written)) return false;
