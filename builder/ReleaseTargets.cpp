@@ -54,8 +54,8 @@ public:
             const bool Readable = ::fstat(File, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size <= MaxTextSize;
             Text.assign(Readable ? size_t(Info.st_size) : 0, '\0');
             size_t Done = 0;
-            for (ssize_t Got = 1; Readable && Done < Text.size() && Got > 0; Done += size_t(std::max<ssize_t>(Got, 0)))
-                Got = ::read(File, Text.data() + Done, Text.size() - Done);
+            for (long Got = 1; Readable && Done < Text.size() && Got > 0; Done += size_t(std::max(Got, 0L)))
+                Got = ReadOnce(File, Text.data() + Done, Text.size() - Done);
             const bool Read = Readable && Done == Text.size();
             ::close(File);
             if (Read) Result = TRead::rdRead;

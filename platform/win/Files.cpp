@@ -207,8 +207,7 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
     auto* Buffer = static_cast<Byte*>(lpBuffer);
     DWORD Total = 0;
     while (Total < nNumberOfBytesToRead) {
-        const ssize_t Got = ::read(Fd, Buffer + Total, nNumberOfBytesToRead - Total);
-        if (Got < 0 && errno == EINTR) continue;
+        const long Got = ReadOnce(Fd, Buffer + Total, nNumberOfBytesToRead - Total);
         if (Got < 0) {
             // The bytes before the failure are delivered; the next read reports it.
             if (Total > 0) break;
