@@ -116,9 +116,9 @@ String TNetUpdate::PrivateTempDir() {
 }
 
 String TNetUpdate::StagingFolder() {
-    String Folder = PrivateTempDir();
-    if (!Folder.empty()) Folder += "/stage.XXXXXX";
-    if (!Folder.empty() && mkdtemp(Folder.data())) return Folder + "/";
+    const String Private = PrivateTempDir();
+    const String Folder = Private.empty() ? String() : MakeStagingFolder(Private);
+    if (!Folder.empty()) return Folder;
     DoStatus(976, "Cannot make a staging folder: " + OSErrorMessage(errno), 1, errno);
     return {};
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <utility>
 
@@ -76,6 +78,8 @@ bool Exists(const String& Path) {
 // backup and "1" or "0" (no file was at the target) for each file.
 constexpr const char* JournalMark = "WUPD1";
 
+constexpr const char* StagingFolderPrefix = "stage.";
+
 // Whether Path is a folder of this user that no other user may write in.
 bool PrivateFolder(const String& Path) {
     struct stat Info {};
@@ -100,6 +104,13 @@ void TUpdateInstall::Add(const String& Staged, const String& Target) {
     FFiles.emplace_back();
     FFiles.back().Staged = Staged;
     FFiles.back().Target = Target;
+}
+
+void TUpdateInstall::AddTree(const String& Staged, const String& TargetFolder) {
+    const std::filesystem::path Root(NormalizePath(Staged));
+    for (const auto& Member : std::filesystem::recursive_directory_iterator(Root))
+        if (Member.is_regular_file())
+            Add(Member.path().string(), TargetFolder + Member.path().lexically_relative(Root).string());
 }
 
 bool TUpdateInstall::Fail(const TFile& File, const String& Why) {
@@ -322,12 +333,17 @@ void TUpdateInstall::Recover(const String& Journal) {
     ::unlink(Journal.c_str());
 }
 
+String MakeStagingFolder(const String& Folder) {
+    String Path = IncludeTrailingPathDelimiter(Folder) + StagingFolderPrefix + "XXXXXX";
+    return ::mkdtemp(Path.data()) ? Path + "/" : String();
+}
+
 void RecoverCutInstalls(const String& Folder) {
     if (!PrivateFolder(Folder)) return;
     const String Path = IncludeTrailingPathDelimiter(Folder);
     TSearchRec Entry;
     std::vector<String> Stages;
-    if (FindFirst(Path + "stage.*", faDirectory, Entry) == 0) {
+    if (FindFirst(Path + StagingFolderPrefix + "*", faDirectory, Entry) == 0) {
         do
             if (Entry.Attr & faDirectory) Stages.push_back(Path + Entry.Name);
         while (FindNext(Entry) == 0);

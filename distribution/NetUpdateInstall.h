@@ -18,6 +18,8 @@ public:
     // Staged (a complete file) takes the place of Target at the commit; of two files for one
     // target the later wins.
     void Add(const String& Staged, const String& Target);
+    // Every file below the folder Staged takes its place below TargetFolder (ending in a separator).
+    void AddTree(const String& Staged, const String& TargetFolder);
     size_t Count() const { return FFiles.size(); }
     // Brings every file beside its target under a temporary name (making missing folders), flushes
     // the file systems once, then replaces the targets in order, each replaced file kept under a
@@ -68,9 +70,12 @@ private:
 
 // The name of the journal of an install in its staging folder.
 constexpr const char* InstallJournalName = "install.journal";
-// Finishes or undoes each install cut short whose staging folder ("stage." and a unique ending,
-// with its journal) lies in Folder: the private folder of a client that has ended, which must be
-// this user's own.
+// Makes a new staging folder in Folder ("stage." and a unique ending, mode 0700) and answers its
+// path with a trailing separator; empty, errno saying why, when it cannot be made.
+String MakeStagingFolder(const String& Folder);
+// Finishes or undoes each install cut short whose staging folder (with its journal) lies in
+// Folder: the private folder of a client, or of the restart program it handed over to, that has
+// ended, which must be this user's own.
 void RecoverCutInstalls(const String& Folder);
 
 // Removes Folder with everything in it, holding a handle on each folder it empties: a link inside

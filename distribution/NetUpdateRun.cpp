@@ -5,7 +5,6 @@
 #include <array>
 #include <bitset>
 #include <cerrno>
-#include <filesystem>
 #include <string_view>
 #include <unordered_set>
 
@@ -526,10 +525,7 @@ bool TNetUpdate::StageEntry(const TFileDescription& Entry, const String& Stage, 
     if (Extension == ".CAB" && Unpack) {
         const String Members = ExcludeTrailingPathDelimiter(Stage) + ".cab/";
         if (!UnpackCabinet(Downloaded, Members)) return false;
-        const std::filesystem::path Root(NormalizePath(Members));
-        for (const auto& Member : std::filesystem::recursive_directory_iterator(Root))
-            if (Member.is_regular_file())
-                Install.Add(Member.path().string(), Folder + Member.path().lexically_relative(Root).string());
+        Install.AddTree(Members, Folder);
         Used = true;
     } else if (Extension == ".PAT" && FApplyPatch && !Entry.LocalVersion().empty()) {
         if (!StagePatch(Entry, Downloaded, Stage, Install)) return false;
