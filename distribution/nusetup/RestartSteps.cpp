@@ -1,4 +1,4 @@
-// The steps of the restart program: its log and putting each kind of component in place.
+// The steps of the restart program: its log and putting the components in place together.
 #include "distribution/nusetup/RestartSteps.h"
 
 #include <fcntl.h>
@@ -83,21 +83,6 @@ bool IsInsidePath(const String& Path) {
     return true;
 }
 
-// Copies a new file over the installed one, which keeps its permissions. The new file takes them
-// before it is copied, and the copy puts it in place with them in one step: a program ended on the
-// way leaves the old file or the new one, never the new one without its permissions.
-void ReplaceFile(const String& Source, const String& Target, TRestartLog& Log) {
-    struct stat Old;
-    const bool Existed = stat(NormalizePath(Target).c_str(), &Old) == 0;
-    const String Folder = ExtractFileDir(Target);
-    if (!Folder.empty() && !DirectoryExists(Folder)) ForceDirectories(Folder);
-    if (chmod(NormalizePath(Source).c_str(), Existed ? Old.st_mode & 07777 : 0755) != 0) {
-        Log.Add("Upd copy error : the permissions of " + Source + " cannot be set : " + std::strerror(errno));
-        return;
-    }
-    if (!CopyFile(Source.c_str(), Target.c_str(), FALSE)) Log.Add("Upd copy error " + IntToStr(Integer(GetLastError())));
-}
-
 // Runs a program to its end; true when it ended with exit code 0. Every outcome is logged.
 bool RunToEnd(const std::vector<String>& Arguments, TRestartLog& Log) {
     const HANDLE Process = StartProcess(Arguments, "");
@@ -113,34 +98,6 @@ bool RunToEnd(const std::vector<String>& Arguments, TRestartLog& Log) {
     return ExitCode == 0;
 }
 
-void CopyNew(const String& Component, const String& Source, TRestartLog& Log) {
-    const String Target = Component.substr(0, Component.size() - 4);
-    Log.Add("Upd copying file : " + Component + " to " + Target);
-    ReplaceFile(Source, Target, Log);
-}
-
-void ExtractCabinet(const String& Component, const String& Source, TRestartLog& Log) {
-    Log.Add("Upd cab extract " + Component);
-    String Failure;
-    if (ExtractCAB(Source, GetCurrentDir(), &Failure) != 0) Log.Add("Upd cabextract failed: " + Failure);
-}
-
-// The patch tool is taken from the update's own folder only, never from the search path.
-void ApplyPatch(const String& Component, const String& Source, const String& Folder, TRestartLog& Log) {
-    const String Tool = IncludeTrailingPathDelimiter(Folder) + "patcher.exe";
-    const String Target = Component.substr(0, Component.size() - 4);
-    if (!FileExists(Tool)) {
-        Log.Add("Upd patch tool not found : " + Tool);
-        return;
-    }
-    std::vector<String> Arguments{Tool};
-    if (Log.Enabled()) Arguments.push_back("-v");
-    Arguments.insert(Arguments.end(), {Source, Target});
-    Log.Add("Upd patch " + Target + " : " + Join(Arguments, " "));
-    const TOutputToLog Output(Log);
-    RunToEnd(Arguments, Log);
-}
-
 // The highest n of the FILEn and TARGETn keys present: a larger COUNT names only missing entries.
 Integer LastListedEntry(TMemIniFile& List) {
     TStringList Keys;
@@ -153,33 +110,6 @@ Integer LastListedEntry(TMemIniFile& List) {
     return Last;
 }
 
-void CopyListedFiles(const String& Component, const String& Source, const String& Folder, TRestartLog& Log) {
-    Log.Add("Upd inf file: " + Component);
-    try {
-        TMemIniFile List(Source);
-        const Integer Count = std::min(List.ReadInteger("FILES", "COUNT", 0), LastListedEntry(List));
-        for (Integer I = 1; I <= Count; ++I) {
-            const String File = List.ReadString("FILES", "FILE" + IntToStr(I), "");
-            String Target = List.ReadString("FILES", "TARGET" + IntToStr(I), "");
-            if (Target.empty()) Target = File;
-            if (!IsBareName(File) || !IsInsidePath(Target)) {
-                Log.Add("Upd inf entry refused : " + File + " to " + Target);
-                continue;
-            }
-            Log.Add("Upd inf copying file : " + File + " to " + Target);
-            ReplaceFile(IncludeTrailingPathDelimiter(Folder) + File, Target, Log);
-        }
-    } catch (const Exception& E) {
-        Log.Add("Upd inf file unreadable: " + E.Message());
-    }
-}
-
-void Execute(const String& Component, const String& Source, TRestartLog& Log) {
-    Log.Add("Upd execute " + Component);
-    chmod(NormalizePath(Source).c_str(), 0700);
-    RunToEnd({Source}, Log);
-}
-
 bool IsLZCompressed(const String& FileName) {
     std::vector<Byte> Head(14);
     FILE* File = std::fopen(NormalizePath(FileName).c_str(), "rb");
@@ -189,26 +119,175 @@ bool IsLZCompressed(const String& FileName) {
     return Szdd::IsCompressed(Head);
 }
 
-void Expand(const String& Component, const String& Source, TRestartLog& Log) {
-    Log.Add("Upd lzexpand " + Component);
+}  // namespace
+
+TRestartInstall::TRestartInstall(const String& Folder, TRestartLog& Log)
+    : FLog(Log),
+      FFolder(IncludeTrailingPathDelimiter(Folder)),
+      FApplicationFolder(IncludeTrailingPathDelimiter(GetCurrentDir())),
+      FStage(MakeStagingFolder(ExpandFileName(Folder))),
+      FInstall(FStage + InstallJournalName) {
+    if (FStage.empty()) Stop("cannot make a staging folder in " + Folder + " : " + std::strerror(errno));
+}
+
+TRestartInstall::~TRestartInstall() {
+    if (!FStage.empty()) RemoveFolderTree(FStage);
+}
+
+void TRestartInstall::Add(const String& Component) {
+    if (!IsBareName(Component)) {
+        FLog.Add("Upd component refused : " + Component);
+        return;
+    }
+    const String Source = FFolder + Component;
+    if (!FileExists(Source)) {
+        FLog.Add("Upd component not found : " + Source);
+        return;
+    }
+    if (FStopped) {
+        FLog.Add("Upd left out : " + Component);
+    } else if (EndsText(".EXE", Component)) {
+        if (Commit()) Execute(Component, Source);
+    } else if (!Prepare(Component, Source)) {
+        Stop(Component + " is not ready");
+    }
+}
+
+bool TRestartInstall::Commit() {
+    if (FStopped) return false;
+    if (FInstall.Count() > 0 && !FInstall.Commit()) Stop(FInstall.FailedTarget() + " : " + FInstall.Failure());
+    return !FStopped;
+}
+
+bool TRestartInstall::Prepare(const String& Component, const String& Source) {
+    if (EndsText("_NEW", Component)) return CopyNew(Component, Source);
+    if (EndsText(".CAB", Component)) return ExtractCabinet(Component, Source);
+    if (EndsText(".PAT", Component)) return ApplyPatch(Component, Source);
+    if (EndsText(".INF", Component)) return CopyListedFiles(Component, Source);
+    if (IsLZCompressed(Source)) return Expand(Component, Source);
+    FLog.Add("Upd skipped " + Component + " : not a kind of component this program puts in place");
+    return true;
+}
+
+// What is ready stays out, and so does every component after it.
+void TRestartInstall::Stop(const String& Why) {
+    FLog.Add("Upd update not put in place : " + Why);
+    FStopped = true;
+}
+
+String TRestartInstall::StagedName() { return FStage + IntToStr(FStaged++); }
+
+// A copy of a new file comes into place with the permissions of the file it replaces (see
+// TUpdateInstall), or executable where no file was.
+bool TRestartInstall::AddCopy(const String& Source, const String& Target) {
+    const String Staged = StagedName();
+    if (!CopyFile(Source.c_str(), Staged.c_str(), FALSE)) {
+        FLog.Add("Upd copy error " + IntToStr(Integer(GetLastError())));
+        return false;
+    }
+    if (chmod(NormalizePath(Staged).c_str(), 0755) != 0) {
+        FLog.Add("Upd copy error : the permissions of " + Source + " cannot be set : " + std::strerror(errno));
+        return false;
+    }
+    FInstall.Add(Staged, FApplicationFolder + Target);
+    return true;
+}
+
+bool TRestartInstall::CopyNew(const String& Component, const String& Source) {
+    const String Target = Component.substr(0, Component.size() - 4);
+    FLog.Add("Upd copying file : " + Component + " to " + Target);
+    return AddCopy(Source, Target);
+}
+
+bool TRestartInstall::ExtractCabinet(const String& Component, const String& Source) {
+    FLog.Add("Upd cab extract " + Component);
+    const String Members = StagedName() + ".cab/";
+    String Failure;
+    if (ExtractCAB(Source, Members, &Failure) != 0) {
+        FLog.Add("Upd cabextract failed: " + Failure);
+        return false;
+    }
+    FInstall.AddTree(Members, FApplicationFolder);
+    return true;
+}
+
+// The patch tool is taken from the update's own folder only, never from the search path. It gets
+// the patch and a copy of the installed file, under that file's name.
+bool TRestartInstall::ApplyPatch(const String& Component, const String& Source) {
+    const String Tool = FFolder + "patcher.exe";
+    const String Target = Component.substr(0, Component.size() - 4);
+    if (!FileExists(Tool)) {
+        FLog.Add("Upd patch tool not found : " + Tool);
+        return false;
+    }
+    const String Copies = StagedName() + ".patched/", Copy = Copies + Target;
+    if (!CreateDir(Copies) || !CopyFile((FApplicationFolder + Target).c_str(), Copy.c_str(), FALSE)) {
+        FLog.Add("Upd patch " + Target + " : the installed file cannot be read : " + SysErrorMessage(GetLastError()));
+        return false;
+    }
+    std::vector<String> Arguments{Tool};
+    if (FLog.Enabled()) Arguments.push_back("-v");
+    Arguments.insert(Arguments.end(), {Source, Copy});
+    FLog.Add("Upd patch " + Target + " : " + Join(Arguments, " "));
+    const TOutputToLog Output(FLog);
+    if (!RunToEnd(Arguments, FLog)) return false;
+    FInstall.Add(Copy, FApplicationFolder + Target);
+    return true;
+}
+
+bool TRestartInstall::CopyListedFiles(const String& Component, const String& Source) {
+    FLog.Add("Upd inf file: " + Component);
+    try {
+        TMemIniFile List(Source);
+        const Integer Count = std::min(List.ReadInteger("FILES", "COUNT", 0), LastListedEntry(List));
+        for (Integer I = 1; I <= Count; ++I) {
+            const String File = List.ReadString("FILES", "FILE" + IntToStr(I), "");
+            String Target = List.ReadString("FILES", "TARGET" + IntToStr(I), "");
+            if (Target.empty()) Target = File;
+            if (!IsBareName(File) || !IsInsidePath(Target)) {
+                FLog.Add("Upd inf entry refused : " + File + " to " + Target);
+                continue;
+            }
+            FLog.Add("Upd inf copying file : " + File + " to " + Target);
+            if (!AddCopy(FFolder + File, Target)) return false;
+        }
+        return true;
+    } catch (const Exception& E) {
+        FLog.Add("Upd inf file unreadable: " + E.Message());
+        return false;
+    }
+}
+
+bool TRestartInstall::Expand(const String& Component, const String& Source) {
+    FLog.Add("Upd lzexpand " + Component);
     String Expanded;
     GetExpandedName(Source, Expanded);
     const String Target = ExtractFileName(Expanded);
     if (!IsBareName(Target)) {
-        Log.Add("Upd lzexpand refused name " + Target);
-        return;
+        FLog.Add("Upd lzexpand refused name " + Target);
+        return true;
     }
-    Log.Add("Upd lzexpand dest. filename " + Target);
+    FLog.Add("Upd lzexpand dest. filename " + Target);
+    const String Staged = StagedName();
     OFSTRUCT Open;
     const INT Input = LZOpenFile(Source.c_str(), &Open, OF_READ);
-    const INT Output = Input < 0 ? Input : LZOpenFile(Target.c_str(), &Open, OF_CREATE);
+    const INT Output = Input < 0 ? Input : LZOpenFile(Staged.c_str(), &Open, OF_CREATE);
     const LONG Copied = Output < 0 ? Output : LZCopy(Input, Output);
     if (Input >= 0) LZClose(Input);
     if (Output >= 0) LZClose(Output);
-    if (Copied < 0) Log.Add("Upd lzexpand error " + IntToStr(Integer(Copied)));
+    if (Copied < 0) {
+        FLog.Add("Upd lzexpand error " + IntToStr(Integer(Copied)));
+        return false;
+    }
+    FInstall.Add(Staged, FApplicationFolder + Target);
+    return true;
 }
 
-}  // namespace
+void TRestartInstall::Execute(const String& Component, const String& Source) {
+    FLog.Add("Upd execute " + Component);
+    chmod(NormalizePath(Source).c_str(), 0700);
+    RunToEnd({Source}, FLog);
+}
 
 void WaitForApplication(DWORD ProcessId, TRestartLog& Log) {
     const String From = FormatDateTime("hh:nn:ss:zzz", Now());
@@ -217,32 +296,6 @@ void WaitForApplication(DWORD ProcessId, TRestartLog& Log) {
         CloseHandle(Process);
     }
     Log.Add("UPD waited from " + From + " to " + FormatDateTime("hh:nn:ss:zzz", Now()) + " for application close");
-}
-
-void PutInPlace(const String& Component, const String& Folder, TRestartLog& Log) {
-    if (!IsBareName(Component)) {
-        Log.Add("Upd component refused : " + Component);
-        return;
-    }
-    const String Source = IncludeTrailingPathDelimiter(Folder) + Component;
-    if (!FileExists(Source)) {
-        Log.Add("Upd component not found : " + Source);
-        return;
-    }
-    if (EndsText("_NEW", Component))
-        CopyNew(Component, Source, Log);
-    else if (EndsText(".CAB", Component))
-        ExtractCabinet(Component, Source, Log);
-    else if (EndsText(".PAT", Component))
-        ApplyPatch(Component, Source, Folder, Log);
-    else if (EndsText(".INF", Component))
-        CopyListedFiles(Component, Source, Folder, Log);
-    else if (EndsText(".EXE", Component))
-        Execute(Component, Source, Log);
-    else if (IsLZCompressed(Source))
-        Expand(Component, Source, Log);
-    else
-        Log.Add("Upd skipped " + Component + " : not a kind of component this program puts in place");
 }
 
 // The client's private hand-over folder ("NetUpdate." and a unique ending, holding this program,

@@ -1,6 +1,7 @@
 // The steps of the restart program nusetup (see main.cpp): its log, waiting for the application,
-// putting each component in place in the current directory, and starting the application again.
+// putting the components in place in the current directory, and starting the application again.
 #pragma once
+#include "distribution/NetUpdateInstall.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/WinTypes.h"
 
@@ -15,8 +16,46 @@ private:
     String FFileName;
 };
 
+// Puts the components of the hand-over folder in place in the current directory as one switch:
+// what each one brings is first made whole in a staging folder of the hand-over folder, then all
+// of it takes its place together (TUpdateInstall, whose journal in the staging folder lets the
+// client that finds the hand-over folder abandoned finish the switch or undo it). A program
+// (name.EXE) cannot be taken back: what came before it is put in place before it runs. Once a
+// component cannot be made ready, nothing more is put in place or run.
+class TRestartInstall {
+public:
+    TRestartInstall(const String& Folder, TRestartLog& Log);
+    ~TRestartInstall();  // the staging folder goes
+    TRestartInstall(const TRestartInstall&) = delete;
+    TRestartInstall& operator=(const TRestartInstall&) = delete;
+
+    // Makes what the component Folder/Component brings ready, as its kind says, or runs it.
+    void Add(const String& Component);
+    // Puts what is ready in place; false when nothing more is put in place.
+    bool Commit();
+
+private:
+    bool Prepare(const String& Component, const String& Source);
+    void Stop(const String& Why);
+    // A new name in the staging folder.
+    String StagedName();
+    bool AddCopy(const String& Source, const String& Target);
+    bool CopyNew(const String& Component, const String& Source);
+    bool ExtractCabinet(const String& Component, const String& Source);
+    bool ApplyPatch(const String& Component, const String& Source);
+    bool CopyListedFiles(const String& Component, const String& Source);
+    bool Expand(const String& Component, const String& Source);
+    void Execute(const String& Component, const String& Source);
+
+    TRestartLog& FLog;
+    String FFolder;             // the hand-over folder, with a separator at its end
+    String FApplicationFolder;  // likewise
+    String FStage;              // likewise; empty when it could not be made
+    TUpdateInstall FInstall;
+    Integer FStaged = 0;
+    bool FStopped = false;
+};
+
 void WaitForApplication(DWORD ProcessId, TRestartLog& Log);
-// Puts the component Folder/Component in place in the current directory, as its kind says.
-void PutInPlace(const String& Component, const String& Folder, TRestartLog& Log);
 void RemoveHandOverFolder(const String& Folder, TRestartLog& Log);
 void RestartApplication(const String& Application, const String& Params, TRestartLog& Log);

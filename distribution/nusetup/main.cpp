@@ -1,16 +1,19 @@
 // nusetup: the restart program of the update client. Started as
 //   nusetup <process id> <L|X> <application|null> <parameters> <folder> <component>...
-// it waits for the process to end, puts each component from the folder in place in the current
+// it waits for the process to end, puts the components from the folder in place in the current
 // directory (the application's folder) and starts the application again. Components by kind:
 //   name_NEW   copied over "name"
 //   name.CAB   unpacked
-//   name.PAT   applied by the patch tool "patcher.exe" of the same folder:
-//              patcher.exe [-v] <folder>/name.PAT name   (with logging, its output goes to the log)
+//   name.PAT   applied by the patch tool "patcher.exe" of the same folder to a copy of "name":
+//              patcher.exe [-v] <folder>/name.PAT <copy>/name   (with logging, its output goes to the log)
 //   name.INF   a list of files to copy: section FILES, COUNT=n, FILE1..FILEn (names in the folder)
 //              and TARGET1..TARGETn (paths below the application's folder; empty: the file's name)
 //   name.EXE   run in the application's folder; the next component waits for its end
 //   any other  expanded when LZ-compressed, under the name recorded in it
-// Components are bare names, and nothing is written outside the application's folder.
+// Components are bare names, and nothing is written outside the application's folder. What they
+// bring is made ready in a staging folder of the folder and put in place in one switch, which a
+// client that finds the folder abandoned finishes; only a program run cuts the switch in two (see
+// TRestartInstall).
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/syscall.h>
@@ -39,7 +42,11 @@ int main(int argc, char** argv) {
     Log.Add(String("UPD v") + ProgramVersion + " started");
     Log.Add("UPD current directory: " + GetCurrentDir());
     WaitForApplication(DWORD(StrToInt64Def(argv[1], 0)), Log);
-    for (int I = 6; I < argc; ++I) PutInPlace(argv[I], argv[5], Log);
+    {
+        TRestartInstall Install(argv[5], Log);
+        for (int I = 6; I < argc; ++I) Install.Add(argv[I]);
+        Install.Commit();
+    }
     RemoveHandOverFolder(argv[5], Log);
     const String Application = argv[3];
     if (Application != "null") RestartApplication(Application, argv[4], Log);

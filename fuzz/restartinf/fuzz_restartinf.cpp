@@ -23,6 +23,10 @@ void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const fs::path Previous = fs::current_path();
     fs::current_path(Root / "app");
     TRestartLog Log(false);
-    PutInPlace("list.INF", (Root / "update").string(), Log);
+    {
+        TRestartInstall Install((Root / "update").string(), Log);
+        Install.Add("list.INF");
+        Install.Commit();
+    }
     fs::current_path(Previous);
 }

@@ -1,7 +1,9 @@
 // End to end: a small application (this test program started again in application mode) updates
 // itself from a loopback server; the restart program puts the "_NEW" file and the cabinet in
 // place after the application has ended and starts the new application. An application killed
-// while it installs an update leaves its next run a whole release to find.
+// while it installs an update, or a restart program killed while it puts the components in
+// place, leaves its next run a whole release to find.
+#include <glob.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "tests/support/ScopedVariable.h"
 #include "platform/win/Process.h"
 #include "platform/win/Synch.h"
+#include "platform/win/SzddFormat.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
 
 namespace {
@@ -178,7 +181,8 @@ TEST_F(NetUpdateRestartTest, AnInstallKilledAtAnyStepIsMadeWholeByTheNextRun) {
 
     const TScopedVariable Application(ApplicationModeVariable, Address);
     const TScopedVariable KeyFile("NETUPDATE_TEST_APPLICATION_KEY", Docs.File("key.pem"));
-    const TScopedVariable NoLeakCheck("ASAN_OPTIONS", "detect_leaks=0");  // LeakSanitizer cannot look at a traced program
+    // LeakSanitizer cannot look at a traced program.
+    const TScopedVariable NoLeakCheck("ASAN_OPTIONS", "detect_leaks=0");
     const std::string Program = std::filesystem::read_symlink("/proc/self/exe");
     int Kills = 0;
     for (const std::string Call : {"rename", "renameat2", "link"}) {
@@ -205,6 +209,132 @@ TEST_F(NetUpdateRestartTest, AnInstallKilledAtAnyStepIsMadeWholeByTheNextRun) {
     }
     // Every call of each kind is tried; the floor only shows the kills happened.
     EXPECT_GE(Kills, 15);
+}
+
+// The state its journal was left in by a restart program that was killed (empty: none was left).
+std::string RestartJournalState(const std::string& HandOver) {
+    glob_t Found{};
+    std::string State;
+    if (glob((HandOver + "/stage.*/install.journal").c_str(), 0, nullptr, &Found) == 0) {
+        const std::string Text = ReadFileText(Found.gl_pathv[0]);
+        const size_t Start = Text.find('\0') + 1;
+        State = Text.substr(Start, Text.find('\0', Start) - Start);
+    }
+    globfree(&Found);
+    return State;
+}
+
+// Killed at any step (strace kills it as it makes the call), the restart program leaves the
+// application as it was or wholly new, never some components new and others old: the next run of
+// the client, even one that finds nothing new, finishes the switch once every file was ready (else
+// takes back what was made) and removes what it left. One left as it was takes the next hand-over.
+TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeForTheNextRun) {
+    const TSigningKey Key;
+    const std::string Nothing = ServeSigned("restart-killed/none.inf", "[update]\r\n", Key);
+
+    std::string Cabinet;
+    {
+        const TTempFolder Work;
+        Work.Write("readme.txt", "new readme");
+        Work.Write("docs/guide.txt", "new guide");
+        ASSERT_EQ(RunProgram({"/usr/bin/env", "-C", Work.Path(), "/usr/bin/gcab", "-c", "data.CAB", "readme.txt",
+                              "docs/guide.txt"}), 0);
+        Cabinet = Work.Read("data.CAB");
+    }
+    const std::string Notes = "new notes";
+    const std::vector<Byte> Packed = Szdd::Compress(std::vector<Byte>(Notes.begin(), Notes.end()), 't');
+    // What the client hands over: one component of each kind that is put in place by a copy.
+    const std::map<std::string, std::string> Components = {
+        {"app_NEW", "#!/bin/sh\necho new\n"},
+        {"data.CAB", Cabinet},
+        {"lib.so.PAT", "patch data"},
+        {"patcher.exe", "#!/bin/sh\nfor Last; do :; done\nprintf 'version 2' > \"$Last\"\n"},
+        {"extra.txt", "new extra"},
+        {"files.INF", "[FILES]\r\nCOUNT=1\r\nFILE1=extra.txt\r\nTARGET1=sub/extra.txt\r\n"},
+        {"notes.tx_", std::string(Packed.begin(), Packed.end())},
+    };
+    const std::string HandOver = Temp.File("NetUpdate.abcdef"), Program = HandOver + "/nusetup.exe";
+    const auto HandOverComponents = [&] {
+        std::filesystem::remove_all(HandOver);
+        for (const auto& [Name, Content] : Components) Temp.Write("NetUpdate.abcdef/" + Name, Content);
+        chmod((HandOver + "/patcher.exe").c_str(), 0700);
+        std::filesystem::copy_file(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup", Program);
+        chmod(HandOver.c_str(), 0700);
+    };
+    std::vector<std::string> Run{"/usr/bin/env", "-C", App.Path(), Program, "0", "X", "null", " ", HandOver,
+                                 "app_NEW", "data.CAB", "lib.so.PAT", "files.INF", "notes.tx_"};
+
+    const std::map<std::string, std::string> OldFiles = {
+        {"app", "#!/bin/sh\necho old\n"}, {"readme.txt", "old readme"}, {"lib.so", "version 1"},
+        {"notes.txt", "old notes"}};
+    const auto Install = [&](bool New) {
+        std::filesystem::remove_all(App.Path());
+        std::filesystem::create_directories(App.Path());
+        for (const auto& [Name, Content] : OldFiles) App.Write(Name, Content);
+        chmod(App.File("app").c_str(), 0750);
+        if (New) {
+            HandOverComponents();
+            EXPECT_EQ(RunProgram(Run), 0);
+        }
+        return Tree(App.Path());
+    };
+    // The application keeps its execute right at every step.
+    const auto Executable = [&] {
+        struct stat Info {};
+        return stat(App.File("app").c_str(), &Info) == 0 && (Info.st_mode & 07777) == 0750;
+    };
+    const auto NewRelease = Install(true), OldRelease = Install(false);
+    ASSERT_EQ(NewRelease.at("app"), Components.at("app_NEW"));
+    ASSERT_EQ(NewRelease.at("readme.txt"), "new readme");
+    ASSERT_EQ(NewRelease.at("docs/guide.txt"), "new guide");
+    ASSERT_EQ(NewRelease.at("lib.so"), "version 2");
+    ASSERT_EQ(NewRelease.at("sub/extra.txt"), "new extra");
+    ASSERT_EQ(NewRelease.at("notes.txt"), Notes);
+
+    // LeakSanitizer cannot look at a traced program.
+    const TScopedVariable NoLeakCheck("ASAN_OPTIONS", "detect_leaks=0");
+    Run.insert(Run.begin(), {"/usr/bin/strace", "-qq", "-o", "/dev/null", "-e", "", "-e", ""});
+    int Kills = 0;
+    // A kill before each call that writes, names, removes or flushes reaches every state the disk
+    // can be left in (a file made empty is seen so at its first write).
+    for (const std::string Call : {"write", "fsync", "syncfs", "mkdir", "link", "rename", "renameat2", "unlink", "rmdir"}) {
+        for (int Number = 1; Number < 1000; ++Number) {
+            SCOPED_TRACE("killed at " + Call + " " + std::to_string(Number));
+            Install(false);
+            HandOverComponents();
+            Run[5] = "trace=" + Call;
+            Run[7] = "inject=" + Call + ":signal=KILL:when=" + std::to_string(Number);
+            const bool Killed = RunProgram(Run) == -1;
+            const bool Switched = RestartJournalState(HandOver) == "ready";
+            EXPECT_TRUE(Executable());
+            {
+                TNetUpdate Next(nullptr);
+                Next.SetPublicKey(Key.PublicPEM());
+                Next.SetURL(Nothing);
+                Next.NewVersionAvailable(false);
+            }
+            const auto Now = Tree(App.Path());
+            EXPECT_TRUE(Now == OldRelease || Now == NewRelease) << testing::PrintToString(Now);
+            EXPECT_TRUE(Executable());
+            EXPECT_TRUE(Tree(Temp.Path()).empty()) << testing::PrintToString(Tree(Temp.Path()));
+            if (!Killed) {  // the run made fewer such calls: each was tried
+                EXPECT_EQ(Now, NewRelease);
+                break;
+            }
+            ++Kills;
+            if (Switched) {
+                EXPECT_EQ(Now, NewRelease);
+            }
+            // Left as it was, the application takes the next hand-over of the release.
+            if (Now == OldRelease) {
+                HandOverComponents();
+                EXPECT_EQ(RunProgram(std::vector<std::string>(Run.begin() + 8, Run.end())), 0);
+                EXPECT_EQ(Tree(App.Path()), NewRelease);
+            }
+        }
+    }
+    // Every call of each kind is tried; the floor only shows the kills happened.
+    EXPECT_GE(Kills, 30);
 }
 
 }  // namespace

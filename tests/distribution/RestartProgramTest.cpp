@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "platform/win/SzddFormat.h"
@@ -66,7 +68,11 @@ TEST_F(RestartProgramTest, EveryKindOfComponentIsPutInPlaceAndLogged) {
     Hand.Write("files.INF", "[FILES]\r\nCOUNT=3\r\nFILE1=extra.txt\r\nTARGET1=sub/extra.txt\r\n"
                             "FILE2=extra.txt\r\nTARGET2=../escape.txt\r\nFILE3=../extra.txt\r\n");
 
-    Hand.Write("setup.EXE", "#!/bin/sh\npwd > ran.txt\nexit 3\n");  // downloads carry no execute right
+    // Downloads carry no execute right. The program runs once what came before it is in place, and
+    // before what comes after it.
+    Hand.Write("setup.EXE",
+               "#!/bin/sh\npwd > ran.txt\ncat app readme.txt >> ran.txt\n"
+               "[ -e notes.txt ] || echo ' no notes' >> ran.txt\nexit 3\n");
 
     const std::string Notes = "notes, packed";
     const std::vector<Byte> Packed = Szdd::Compress(std::vector<Byte>(Notes.begin(), Notes.end()), 't');
@@ -82,18 +88,20 @@ TEST_F(RestartProgramTest, EveryKindOfComponentIsPutInPlaceAndLogged) {
     EXPECT_EQ(App.Read("lib.so"), "version 2");
     EXPECT_EQ(App.Read("sub/extra.txt"), "extra");
     EXPECT_FALSE(App.Exists("../escape.txt") || std::filesystem::exists(App.Path() + "/../escape.txt"));
-    EXPECT_EQ(App.Read("ran.txt"), App.Path() + "\n");
+    EXPECT_EQ(App.Read("ran.txt"), App.Path() + "\nnewfrom the cabinet no notes\n");
     EXPECT_EQ(App.Read("notes.txt"), Notes);
     EXPECT_FALSE(App.Exists("plain.bin"));
 
     const std::string Folder = Hand.Path() + "/";
+    // The patch tool gets a copy of the installed file, made in the staging folder.
+    const std::string Copy = Folder + "stage.XXXXXX/2.patched/lib.so";
     const std::vector<std::string> Expected = {
         "UPD v2.0.4.0 started",
         "UPD current directory: " + App.Path(),
         "Upd copying file : app_NEW to app",
         "Upd cab extract data.CAB",
-        "Upd patch lib.so : " + Folder + "patcher.exe -v " + Folder + "lib.so.PAT lib.so",
-        "patcher -v " + Folder + "lib.so.PAT lib.so",
+        "Upd patch lib.so : " + Folder + "patcher.exe -v " + Folder + "lib.so.PAT " + Copy,
+        "patcher -v " + Folder + "lib.so.PAT " + Copy,
         "Upd patcher.exe ended with exit code 0",
         "Upd inf file: files.INF",
         "Upd inf copying file : extra.txt to sub/extra.txt",
@@ -110,7 +118,8 @@ TEST_F(RestartProgramTest, EveryKindOfComponentIsPutInPlaceAndLogged) {
     ASSERT_GE(Log.size(), Expected.size() + 1);
     EXPECT_EQ(Log[2].rfind("UPD waited from ", 0), 0u);
     std::vector<std::string> Steps(Log.begin(), Log.begin() + 2);
-    Steps.insert(Steps.end(), Log.begin() + 3, Log.end());
+    for (auto Line = Log.begin() + 3; Line != Log.end(); ++Line)
+        Steps.push_back(std::regex_replace(*Line, std::regex("/stage\\.[^/]{6}/"), "/stage.XXXXXX/"));
     EXPECT_EQ(Steps, Expected);
 }
 
@@ -131,7 +140,8 @@ TEST_F(RestartProgramTest, ACopiedFileComesIntoPlaceWithItsPermissions) {
     for (ssize_t Got; (Got = read(Watch, Events, sizeof Events)) > 0;)
         for (ssize_t At = 0; At < Got;) {
             const auto* Event = reinterpret_cast<const inotify_event*>(Events + At);
-            if (Event->len > 0 && Event->name[0] != '.') Changed.push_back(Event->name);  // not the copies on the way
+            if (Event->len > 0 && Event->name[0] != '.' && std::strncmp(Event->name, "WUPD", 4) != 0)
+                Changed.push_back(Event->name);  // not the copies on the way
             At += ssize_t(sizeof(inotify_event) + Event->len);
         }
     close(Watch);
@@ -154,6 +164,41 @@ TEST_F(RestartProgramTest, ComponentListEndsAtItsLastEntry) {
                                                "Upd inf entry refused :  to ", "Upd inf entry refused :  to third.txt"};
     ASSERT_GE(Log.size(), Expected.size());
     EXPECT_EQ(std::vector<std::string>(Log.end() - Expected.size(), Log.end()), Expected);
+}
+
+// A component that cannot be made ready (here a cabinet that cannot be read, or a patch whose tool
+// fails) keeps the whole update out: nothing is put in place, and neither is a later component,
+// nor is a program run; each step says so in the log.
+TEST_F(RestartProgramTest, AComponentThatCannotBeMadeReadyKeepsTheWholeUpdateOut) {
+    const struct {
+        std::string Component, Content, Failure;
+    } Cases[] = {
+        {"data.CAB", "not a cabinet", "Upd cabextract failed: "},
+        {"lib.so.PAT", "patch data", "Upd patcher.exe ended with exit code 1"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Component);
+        std::filesystem::remove(Docs.File("NUPDATE.LOG"));
+        App.Write("app", "old");
+        App.Write("lib.so", "version 1");
+        Hand.Write("app_NEW", "new");
+        Hand.Write(Case.Component, Case.Content);
+        WriteProgram(Hand, "patcher.exe", "exit 1\n");
+        Hand.Write("setup.EXE", "#!/bin/sh\necho ran > ran.txt\n");
+        Hand.Write("extra_NEW", "extra");
+        const std::vector<std::string> Log = Run({"app_NEW", Case.Component, "setup.EXE", "extra_NEW"});
+        EXPECT_EQ(App.Read("app"), "old");
+        EXPECT_EQ(App.Read("lib.so"), "version 1");
+        EXPECT_FALSE(App.Exists("ran.txt") || App.Exists("extra"));
+        EXPECT_TRUE(std::any_of(Log.begin(), Log.end(),
+                                [&](const std::string& Line) { return Line.rfind(Case.Failure, 0) == 0; }));
+        const std::vector<std::string> Expected = {"Upd update not put in place : " + Case.Component + " is not ready",
+                                                   "Upd left out : setup.EXE", "Upd left out : extra_NEW"};
+        ASSERT_GE(Log.size(), Expected.size());
+        EXPECT_EQ(std::vector<std::string>(Log.end() - Expected.size(), Log.end()), Expected);
+        // Nothing the update made is left beside the application.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(App.Path()), {}), 2);
+    }
 }
 
 TEST_F(RestartProgramTest, PatchToolComesOnlyFromTheUpdatesFolder) {
