@@ -49,8 +49,12 @@ int KeyAtPlace(SDL_Scancode Place) {
     }
 }
 
-// How long another program may keep a paste waiting at each step; the paste then does nothing.
-constexpr int ClipboardSilenceLimit = 3000;
+// How long another program may keep a paste waiting at each step, and for the whole text; the
+// paste then does nothing. A text crosses a local display at some 80 MB a second (135 MB in under
+// two seconds between two xclip under Xvfb): ten seconds leave room for a text of hundreds of
+// megabytes on a busy machine, and are about as long as a user waits on a window that does not
+// answer before taking it for hung.
+constexpr int ClipboardSilenceLimit = 3000, ClipboardPasteLimit = 10000;
 
 }  // namespace
 
@@ -747,7 +751,7 @@ bool TSdlBackend::SetClipboardText(const String& Text) {
 // SDL reads the program's own, and X's old cut buffer when nobody holds the clipboard.
 bool TSdlBackend::GetClipboardText(String& Text) {
     if (const unsigned long Owner = FOnX ? XClipboardOwner() : 0; Owner && Owner != FOwnClipboard)
-        return ReadXClipboardText(Text, ClipboardSilenceLimit);
+        return ReadXClipboardText(Text, ClipboardSilenceLimit, ClipboardPasteLimit);
     if (!SDL_HasClipboardText()) return false;
     char* Got = SDL_GetClipboardText();
     Text = Got ? Got : "";

@@ -215,12 +215,11 @@ struct TXConnection {
     }
 };
 
-// The next event that Wanted takes, waiting no longer than Limit milliseconds from the call;
-// false when none came in that time. Other events are passed over.
+// The next event that Wanted takes, waiting no later than Until; false when none came by then.
+// Other events are passed over.
 template <class F>
-bool AwaitEvent(Display* Dpy, int Limit, XEvent& Event, F Wanted) {
+bool AwaitEvent(Display* Dpy, std::chrono::steady_clock::time_point Until, XEvent& Event, F Wanted) {
     using namespace std::chrono;
-    const auto Until = steady_clock::now() + milliseconds(Limit);
     for (;;) {
         while (XPending(Dpy)) {
             XNextEvent(Dpy, &Event);
@@ -265,10 +264,13 @@ size_t XLongestPropertyText() {
 
 // The owner puts the text on a property of a window of ours and says so; a text too large for one
 // request comes as INCR, in chunks that follow each deletion of the property, until an empty one.
-bool ReadXClipboardText(std::string& Text, int SilenceLimit) {
+bool ReadXClipboardText(std::string& Text, int SilenceLimit, int WholeLimit) {
+    using namespace std::chrono;
     TXConnection X;
     Display* Dpy = X.Dpy;
     if (!Dpy) return false;
+    const auto Deadline = steady_clock::now() + milliseconds(WholeLimit);
+    const auto NextStep = [&] { return std::min(steady_clock::now() + milliseconds(SilenceLimit), Deadline); };
     XSetWindowAttributes Attributes{};
     Attributes.event_mask = PropertyChangeMask;
     const ::Window Xw = XCreateWindow(Dpy, DefaultRootWindow(Dpy), 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent,
@@ -277,7 +279,7 @@ bool ReadXClipboardText(std::string& Text, int SilenceLimit) {
     const Atom Into = XInternAtom(Dpy, "PASTED_TEXT", False);
     XConvertSelection(Dpy, XInternAtom(Dpy, "CLIPBOARD", False), Utf8, Into, Xw, CurrentTime);
     XEvent Event;
-    if (!AwaitEvent(Dpy, SilenceLimit, Event, [](const XEvent& E) { return E.type == SelectionNotify; }) ||
+    if (!AwaitEvent(Dpy, NextStep(), Event, [](const XEvent& E) { return E.type == SelectionNotify; }) ||
         Event.xselection.property == None)
         return false;
     Atom Type = None;
@@ -293,7 +295,8 @@ bool ReadXClipboardText(std::string& Text, int SilenceLimit) {
     };
     std::string Whole;
     do {
-        if (!AwaitEvent(Dpy, SilenceLimit, Event, NewChunk) || !TakeProperty(Dpy, Xw, Into, Type, Chunk) || Type != Utf8)
+        if (!AwaitEvent(Dpy, NextStep(), Event, NewChunk) || !TakeProperty(Dpy, Xw, Into, Type, Chunk) ||
+            Type != Utf8)
             return false;
         Whole += Chunk;
     } while (!Chunk.empty());

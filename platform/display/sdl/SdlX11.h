@@ -64,7 +64,8 @@ unsigned long XClipboardOwner();
 // shutdown. 0 without an X display.
 size_t XLongestPropertyText();
 // The text the CLIPBOARD selection's owner gives as UTF8_STRING (a large one in INCR chunks), read
-// on a connection of its own, as SDL cannot read a large one: false when it gives none, or says
-// nothing for SilenceLimit milliseconds at any step (an owner that hangs, or ended half way).
+// on a connection of its own, as SDL cannot read a large one: false when it gives none, says
+// nothing for SilenceLimit milliseconds at any step (an owner that hangs, or ended half way), or
+// has not given all of it in WholeLimit milliseconds (one that trickles); Text is then untouched.
 // The owner must be another program: this one answers only while it pumps its events.
-bool ReadXClipboardText(std::string& Text, int SilenceLimit);
+bool ReadXClipboardText(std::string& Text, int SilenceLimit, int WholeLimit);

@@ -1,7 +1,8 @@
 // The desktop's clipboard under the SDL2 back end on an Xvfb server of its own, with xclip as the
 // other program: its texts, small and too large for one reply, are pasted whole, each paste the
 // text it holds then; the program's own copy reads back and is served to it, one too long for X
-// stays within the program; an owner that falls silent leaves the paste empty in time.
+// stays within the program; an owner that falls silent, or sends its text a little at a time,
+// leaves the paste empty in time.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,7 +18,7 @@
 #include "platform/display/sdl/SdlX11.h"
 #endif
 #include "platform/user/DisplayBackend.h"
-#include "tests/platform/display/XShapeProbe.h"
+#include "tests/support/XClipboardOwner.h"
 #include "tests/support/XvfbFixture.h"
 
 #ifdef SHIPWRIGHT_HAVE_SDL2
@@ -215,10 +216,38 @@ TEST_F(SdlClipboardTest, AnOwnerFallenSilentLeavesThePasteEmptyInAFewSeconds) {
         Silent.Silence();
         Expect("silent");
     }
-    TStalledClipboardOwner Stalled(X->Display());
+    TXClipboardOwner Stalled(X->Display(), NumberedText(1 << 20), 1 << 16, std::chrono::milliseconds(-1));
     ASSERT_TRUE(Stalled.Owns());
     Expect("stalled");
-    EXPECT_TRUE(Stalled.Began());
+    EXPECT_EQ(Stalled.Requests(), 1);
+}
+
+// Owners that send a long text a little at a time, each step well within the wait for one step,
+// and would take half a minute for the whole: the paste gives up at its limit of ten seconds,
+// keeps nothing of what came, and the clipboard stays theirs.
+TEST_F(SdlClipboardTest, AnOwnerSendingALittleAtATimeLeavesThePasteEmptyAtItsLimit) {
+    using std::chrono::milliseconds;
+    struct TCase {
+        const char* Name;
+        size_t Size, Chunk;
+        milliseconds Pause;
+    };
+    for (const TCase& Case : {TCase{"a chunk each quarter second", 100'000, 1000, milliseconds(250)},
+                              TCase{"a few bytes at each step", 200'000, 8, milliseconds(1)}}) {
+        SCOPED_TRACE(Case.Name);
+        TXClipboardOwner Slow(X->Display(), NumberedText(Case.Size), Case.Chunk, Case.Pause);
+        ASSERT_TRUE(Slow.Owns());
+        const unsigned long Holder = XClipboardOwner();
+        String Pasted = "before";
+        const auto Start = steady_clock::now();
+        EXPECT_FALSE(PasteInProgram(Pasted));
+        const auto Took = steady_clock::now() - Start;
+        EXPECT_GT(Took, std::chrono::seconds(9));
+        EXPECT_LT(Took, std::chrono::seconds(15));
+        EXPECT_TRUE(Pasted == "before");
+        EXPECT_EQ(Slow.Requests(), 1);
+        EXPECT_EQ(XClipboardOwner(), Holder);
+    }
 }
 
 }  // namespace

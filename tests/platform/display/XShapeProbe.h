@@ -1,9 +1,7 @@
 // What tests ask of the X server through Xlib (kept apart: Xlib's macros collide with the
 // platform's names).
 #pragma once
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 struct TProbeRect {
@@ -30,25 +28,4 @@ public:
 private:
     void* FDisplay = nullptr;
     int FEventBase = 0;
-};
-
-// Another X client, on a thread of its own, that holds the CLIPBOARD selection and answers a request
-// for its text with the start of an INCR transfer, then sends no chunk: an owner that ended half way.
-class TStalledClipboardOwner {
-public:
-    explicit TStalledClipboardOwner(const std::string& Display);
-    ~TStalledClipboardOwner();
-    TStalledClipboardOwner(const TStalledClipboardOwner&) = delete;
-    TStalledClipboardOwner& operator=(const TStalledClipboardOwner&) = delete;
-    bool Owns() const { return FWindow != 0; }
-    // Whether a request for the text came, and the transfer was begun.
-    bool Began() const { return FBegan; }
-
-private:
-    void Serve();
-
-    void* FDisplay = nullptr;
-    unsigned long FWindow = 0;
-    std::atomic<bool> FStop = false, FBegan = false;
-    std::thread FThread;
 };
