@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/forms/Clipbrd.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Character.h"
 #include "platform/rtl/DateUtils.h"
@@ -527,14 +528,7 @@ void TVazSpinEdit::ClipboardMessage(TMessage& Message) {
         case WM_PASTE: {
             if (!FEditorEnabled || ReadOnly()) return;
             String Pasted;
-            if (OpenClipboard(Handle())) {
-                if (const HANDLE Data = GetClipboardData(CF_TEXT))
-                    if (const auto* P = static_cast<const char*>(GlobalLock(Data))) {
-                        Pasted.assign(P, strnlen(P, GlobalSize(Data)));
-                        GlobalUnlock(Data);
-                    }
-                CloseClipboard();
-            }
+            GetClipboardString(Handle(), Pasted);
             const Integer Start = SelStart(), Length = SelLength();
             String New = Text();
             New.replace(size_t(Start), size_t(Length), Pasted);

@@ -473,8 +473,8 @@ TVazSmoothEdit::TCharOutcome TVazSmoothEdit::FloatHandling(char& C, bool Money) 
 // Pasting
 
 void TVazSmoothEdit::PasteMessage() {
-    if (ReadOnly() || !Clipboard()->HasFormat(CF_TEXT)) return;
-    const String Clip = Clipboard()->AsText();
+    String Clip;
+    if (ReadOnly() || !GetClipboardString(HandleAllocated() ? Handle() : nullptr, Clip)) return;
     const String Inner = Text();
     const Integer PrefixEnd = Integer(FPrefix.size());
     const Integer At = std::clamp(SelStart() - PrefixEnd, 0, Integer(Inner.size()));

@@ -5,6 +5,42 @@
 #include "platform/forms/Consts.h"
 #include "platform/rtl/SysUtils.h"
 
+namespace {
+
+// The text of the clipboard opened by this thread: false when it holds none.
+bool OpenedClipboardText(String& Text) {
+    const HANDLE Data = GetClipboardData(CF_TEXT);
+    const auto* P = Data ? static_cast<const char*>(GlobalLock(Data)) : nullptr;
+    if (!P) return false;
+    Text.assign(P, strnlen(P, GlobalSize(Data)));
+    GlobalUnlock(Data);
+    return true;
+}
+
+}  // namespace
+
+bool GetClipboardString(HWND Owner, String& Text) {
+    if (!OpenClipboard(Owner)) return false;
+    const bool Found = OpenedClipboardText(Text);
+    CloseClipboard();
+    return Found;
+}
+
+bool SetClipboardString(HWND Owner, const String& Text) {
+    if (!OpenClipboard(Owner)) return false;
+    EmptyClipboard();
+    const HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
+    bool Done = false;
+    if (Data) {
+        std::memcpy(GlobalLock(Data), Text.c_str(), Text.size() + 1);
+        GlobalUnlock(Data);
+        Done = SetClipboardData(CF_TEXT, Data) != nullptr;
+        if (!Done) GlobalFree(Data);
+    }
+    CloseClipboard();
+    return Done;
+}
+
 TClipboard::~TClipboard() {
     if (FWindow) DeallocateHWnd(FWindow);
 }
@@ -41,11 +77,7 @@ bool TClipboard::HasFormat(UINT Format) { return IsClipboardFormatAvailable(Form
 String TClipboard::AsText() {
     Open();
     String Result;
-    if (const HANDLE Data = GetClipboardData(CF_TEXT))
-        if (const auto* P = static_cast<const char*>(GlobalLock(Data))) {
-            Result.assign(P, strnlen(P, GlobalSize(Data)));
-            GlobalUnlock(Data);
-        }
+    OpenedClipboardText(Result);
     Close();
     return Result;
 }

@@ -17,6 +17,8 @@ public:
     void Open();
     void Close();
     void Clear();
+    // Asks another program holding the desktop's clipboard: a paste reads the text once, with
+    // GetClipboardString, not after this.
     bool HasFormat(UINT Format);
     // Empty when the clipboard holds no text.
     String AsText();
@@ -33,3 +35,8 @@ private:
 
 // The one clipboard object, made on first use.
 TClipboard* Clipboard();
+
+// The clipboard's text (CF_TEXT, UTF-8) in one read, as a paste takes it: another program's text
+// crosses the display once. False when it holds none or another thread has it open.
+bool GetClipboardString(HWND Owner, String& Text);
+bool SetClipboardString(HWND Owner, const String& Text);

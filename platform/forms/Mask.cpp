@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/forms/Mask.h"
+#include "platform/forms/Clipbrd.h"
 #include "platform/forms/StdCtrlsPrivate.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// What the standard controls share (notifications, measuring, clipboard text), TCustomLabel and
-// TCustomGroupBox.
+// What the standard controls share (notifications, measuring), TCustomLabel and TCustomGroupBox.
 #include <algorithm>
 #include <cstring>
 
@@ -61,35 +60,6 @@ Integer TTextMeasure::Fit(const char* Text, Integer Count, Integer MaxWidth) {
     SIZE S{};
     GetTextExtentExPoint(FDC, Text, Count, MaxWidth, &Fit, nullptr, &S);
     return Fit;
-}
-
-bool GetClipboardString(HWND Owner, String& Text) {
-    if (!OpenClipboard(Owner)) return false;
-    bool Found = false;
-    if (const HANDLE Data = GetClipboardData(CF_TEXT)) {
-        if (const char* P = static_cast<const char*>(GlobalLock(Data))) {
-            Text.assign(P, strnlen(P, GlobalSize(Data)));
-            GlobalUnlock(Data);
-            Found = true;
-        }
-    }
-    CloseClipboard();
-    return Found;
-}
-
-bool SetClipboardString(HWND Owner, const String& Text) {
-    if (!OpenClipboard(Owner)) return false;
-    EmptyClipboard();
-    const HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
-    bool Done = false;
-    if (Data) {
-        std::memcpy(GlobalLock(Data), Text.c_str(), Text.size() + 1);
-        GlobalUnlock(Data);
-        Done = SetClipboardData(CF_TEXT, Data) != nullptr;
-        if (!Done) GlobalFree(Data);
-    }
-    CloseClipboard();
-    return Done;
 }
 
 Integer ScrollTrackPos(HWND Wnd, int Bar) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/forms/StdCtrls.h"
+#include "platform/forms/Clipbrd.h"
 #include "platform/forms/StdCtrlsPrivate.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/UTF8.h"

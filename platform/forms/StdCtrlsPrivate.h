@@ -29,10 +29,6 @@ private:
 // made again only after that).
 Integer LineHeightOf(TFont* Font);
 
-// The clipboard's text (CF_TEXT, UTF-8); false when it holds none or is held by another window.
-bool GetClipboardString(HWND Owner, String& Text);
-bool SetClipboardString(HWND Owner, const String& Text);
-
 // The search of list and combo boxes (LB_FINDSTRING, CB_FINDSTRING and their exact forms, and
 // type-ahead): the first item after StartAfter, wrapping round (-1 starts at the first), that
 // begins with Text or, when Exact, equals it, without regard to case; -1 when none does.

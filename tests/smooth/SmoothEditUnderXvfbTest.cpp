@@ -1,13 +1,16 @@
 // The smooth edit and calendar under the SDL2 back end on an Xvfb server of their own: digits
-// typed through the X server into a money edit are grouped as they arrive, and a click on a day
-// of the calendar selects it.
+// typed through the X server into a money edit are grouped as they arrive, a click on a day of
+// the calendar selects it, and Ctrl+V pastes another program's text, asking it for the text once.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Clock.h"
 #include "smooth/VazSmoothCalendar.h"
 #include "smooth/VazSmoothEdit.h"
+#include "tests/support/XClipboardOwner.h"
 #include "tests/support/Xvfb.h"
 
 namespace {
@@ -67,6 +70,41 @@ TEST(SmoothEditUnderXvfbTest, TypingIntoAMoneyEditAndPickingADateByClicks) {
     }
     FormatSettings = TFormatSettings();
     SetClock(OldClock);
+}
+
+// The other program sends its text in chunks, as a large one comes: it crosses the display once.
+TEST(SmoothEditUnderXvfbTest, CtrlVAsksAnotherProgramForItsTextOnce) {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    String Text;
+    while (Text.size() < 200'000) Text += IntToStr(Integer(Text.size())) + " \xC3\xBC\xE2\x82\xAC ";
+    TXClipboardOwner Owner(X.Display(), Text, 1 << 14);
+    ASSERT_TRUE(Owner.Owns());
+    TForm Form(nullptr);
+    Form.SetCaption("Smooth edit");
+    Form.SetBounds(80, 60, 320, 100);
+    auto* Edit = new TVazSmoothEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetBounds(20, 20, 200, 21);
+    Form.Show();
+    X.Pump(50);
+
+    const auto PumpUntil = [&](const auto& Done) {
+        for (const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !Done() && std::chrono::steady_clock::now() < Until;)
+            X.Pump(1);
+        return Done();
+    };
+    const TPoint InEdit = Edit->ClientToScreen({100, 10});
+    ASSERT_TRUE(ClickAt(InEdit.X, InEdit.Y));
+    ASSERT_TRUE(PumpUntil([&] { return Edit->Focused(); }));
+    ASSERT_EQ(RunTool({"xdotool", "key", "ctrl+v"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == Text; }));
+    EXPECT_EQ(Owner.Requests(), 1);
 }
 
 }  // namespace
