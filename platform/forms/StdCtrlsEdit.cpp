@@ -79,10 +79,28 @@ private:
     Integer FAverage = 1;
 };
 
+// Text layout shapes no more of one string than a line can show (some tens of thousands of
+// characters, fewer in a large font): a longer stretch is measured and drawn in pieces of this
+// many bytes at most, so that a line of megabytes reaches its true end.
+constexpr Integer PieceBytes = 4096;
+
+// The end of the piece of Text from Begin, no further than End, on a whole character.
+Integer PieceEnd(const char* Text, Integer Begin, Integer End) {
+    if (End - Begin <= PieceBytes) return End;
+    Integer Cut = Begin + PieceBytes;
+    for (int Back = 0; Back < 3 && (Byte(Text[Cut]) & 0xC0) == 0x80; ++Back) --Cut;
+    return Cut;
+}
+
 Integer ExtentOf(HDC DC, const char* Text, Integer Count) {
-    SIZE S{};
-    if (Count > 0) GetTextExtentPoint32(DC, Text, Count, &S);
-    return S.cx;
+    Integer Width = 0;
+    for (Integer Begin = 0, End; Begin < Count; Begin = End) {
+        End = PieceEnd(Text, Begin, Count);
+        SIZE S{};
+        GetTextExtentPoint32(DC, Text + Begin, End - Begin, &S);
+        Width += S.cx;
+    }
+    return Width;
 }
 
 // Calls Run(Begin, End, X) for each stretch of Text between tabs, X being where it starts, while
@@ -122,12 +140,19 @@ Integer ShownFit(HDC DC, const TTabStops& Tabs, const char* Text, Integer Count,
     return Fit;
 }
 
-// Draws a line's text from Origin, stretch by stretch, no further than the clip's right.
+// Draws a line's text from Origin, stretch by stretch and piece by piece as ExtentOf measures
+// them, only the pieces within the clip.
 void DrawShown(HDC DC, const TTabStops& Tabs, TPoint Origin, const RECT& Clip, const String& Shown) {
-    EachStretch(DC, Tabs, Shown.c_str(), Integer(Shown.size()), [&](Integer Begin, Integer End, Integer X) {
-        if (Origin.X + X > Clip.Right) return false;
-        if (End > Begin) ExtTextOut(DC, Origin.X + X, Origin.Y, ETO_CLIPPED, &Clip, Shown.c_str() + Begin, UINT(End - Begin), nullptr);
-        return true;
+    const char* Text = Shown.c_str();
+    EachStretch(DC, Tabs, Text, Integer(Shown.size()), [&](Integer Begin, Integer End, Integer X) {
+        for (Integer From = Begin; From < End && Origin.X + X <= Clip.Right;) {
+            const Integer To = PieceEnd(Text, From, End), Width = ExtentOf(DC, Text + From, To - From);
+            if (Origin.X + X + Width >= Clip.Left)
+                ExtTextOut(DC, Origin.X + X, Origin.Y, ETO_CLIPPED, &Clip, Text + From, UINT(To - From), nullptr);
+            X += Width;
+            From = To;
+        }
+        return Origin.X + X <= Clip.Right;
     });
 }
 
@@ -788,7 +813,7 @@ Integer TCustomEdit::TextWidthOf(Integer LineIndex, Integer Length) {
     Integer Chars = 0;
     for (Integer P = L.Start; P < L.Start + Length; P = NextChar(FText, P)) ++Chars;
     const String Shown(size_t(Chars), FPasswordChar);
-    return Measure.Width(Shown.c_str(), Chars);
+    return ExtentOf(Measure.DC(), Shown.c_str(), Chars);
 }
 
 TPoint TCustomEdit::PosFromChar(Integer Pos) { return PosOnLine(LineOf(Pos), Pos); }

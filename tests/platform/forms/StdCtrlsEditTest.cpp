@@ -44,6 +44,13 @@ String ClipboardText() {
     return Result;
 }
 
+COLORREF PixelOf(TControl* C, Integer X, Integer Y) {
+    const TPoint P = C->ClientToScreen({X, Y});
+    RECT Frame;
+    GetWindowRect(C->Parent()->Handle(), &Frame);
+    return WindowPixel(C->Parent()->Handle(), P.X - Frame.Left, P.Y - Frame.Top);
+}
+
 }  // namespace
 
 class EditTest : public TStdCtrlsTest {
@@ -283,6 +290,52 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_EQ(Edit->Perform(EM_GETFIRSTVISIBLELINE), 0);
 }
 
+// A line of a megabyte, longer than text layout shapes at once, in a one-line edit and in memos
+// that do not wrap: End scrolls to its true end, drawn there (the last characters stand apart by
+// their widths, the blanks before the last two show as blanks), and Home back to its start.
+TEST_F(EditTest, EndAndHomeReachTheEndsOfALineOfAMegabyte) {
+    String Line;
+    for (Integer N = 0; Line.size() < 1'000'000; ++N) Line += IntToStr(N) + "W\xC3\xBC\xE2\x82\xAC";
+    Line += String(80, ' ') + "WW";
+    const Integer End = Integer(Line.size());
+    auto* Memo = Add<TMemo>(10, 40, 200, 60);
+    Memo->SetWordWrap(false);
+    auto* Bars = Add<TMemo>(10, 110, 200, 80);
+    Bars->SetWordWrap(false);
+    Bars->SetScrollBars(TScrollStyle::ssBoth);
+    for (TCustomEdit* E : std::initializer_list<TCustomEdit*>{Edit, Memo, Bars}) {
+        SCOPED_TRACE(E->ClassName());
+        E->SetText(Line);
+        Focus(E);
+        TestKeys({VK_END});
+        ProcessPendingMessages();
+        RECT R;
+        E->Perform(EM_GETRECT, 0, LPARAM(&R));
+        const auto X = [&](Integer I) { return Integer(short(LOWORD(E->Perform(EM_POSFROMCHAR, WPARAM(I))))); };
+        // A one-line edit has no position past its end: the caret stands a W after the last W.
+        const Integer W = X(End - 1) - X(End - 2), Caret = X(End - 1) + W, Ws = 2 * W;
+        const Integer Blanks = X(End - 2) - X(End - 82);
+        EXPECT_EQ(E->SelStart(), End);
+        EXPECT_GE(Caret, R.Left);
+        EXPECT_LE(Caret, R.Right);
+        EXPECT_GT(W, 0);
+        EXPECT_GT(Blanks, R.Right - R.Left) << "eighty blanks fill the view";
+        EXPECT_EQ(LOWORD(E->Perform(EM_CHARFROMPOS, 0, MAKELPARAM(Caret - Ws / 4, R.Top + 3))), LOWORD(End - 1));
+        const auto Ink = [&](Integer From, Integer To) {
+            Integer Dark = 0;
+            for (Integer Col = std::max<Integer>(From, R.Left); Col < To; ++Col)
+                for (Integer Y = R.Top; Y < R.Top + 12; ++Y) Dark += GetRValue(PixelOf(E, Col, Y)) < 0x80;
+            return Dark;
+        };
+        EXPECT_GT(Ink(Caret - Ws + 1, Caret - 1), 0) << "the last two characters";
+        EXPECT_EQ(Ink(R.Left, Caret - Ws - 2), 0) << "the blanks before them";
+        TestKeys({VK_HOME});
+        ProcessPendingMessages();
+        EXPECT_EQ(X(0), R.Left);
+        EXPECT_GT(Ink(R.Left, R.Right), 0);
+    }
+}
+
 TEST_F(EditTest, CaretBlinksOnTheClockAndShowsAgainWhenMoved) {
     Edit->SetText("abc ");
     Focus(Edit);
@@ -357,12 +410,6 @@ protected:
     }
 };
 
-COLORREF PixelOf(TControl* C, Integer X, Integer Y) {
-    const TPoint P = C->ClientToScreen({X, Y});
-    RECT Frame;
-    GetWindowRect(C->Parent()->Handle(), &Frame);
-    return WindowPixel(C->Parent()->Handle(), P.X - Frame.Left, P.Y - Frame.Top);
-}
 
 }  // namespace
 
