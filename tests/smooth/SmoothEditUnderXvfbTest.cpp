@@ -7,6 +7,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/win/Clock.h"
 #include "smooth/VazSmoothCalendar.h"
 #include "smooth/VazSmoothEdit.h"
@@ -84,6 +85,7 @@ TEST(SmoothEditUnderXvfbTest, CtrlVAsksAnotherProgramForItsTextOnce) {
     while (Text.size() < 200'000) Text += IntToStr(Integer(Text.size())) + " \xC3\xBC\xE2\x82\xAC ";
     TXClipboardOwner Owner(X.Display(), Text, 1 << 14);
     ASSERT_TRUE(Owner.Owns());
+    DesktopClipboardChanged();  // as the program starts: no copy of its own from tests before
     TForm Form(nullptr);
     Form.SetCaption("Smooth edit");
     Form.SetBounds(80, 60, 320, 100);

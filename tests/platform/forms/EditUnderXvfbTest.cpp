@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "StandardSample.h"
+#include "platform/user/DisplayBackend.h"
 #include "tests/support/XvfbFixture.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(EditUnderXvfbTest, EndShowsTheTrueEndOfALineOfAMegabytePastedFromAnotherP
     const pid_t Owner = Spawn({"xclip", "-quiet", "-selection", "clipboard", "-i", Folder.File("line.txt")}, &Actions);
     posix_spawn_file_actions_destroy(&Actions);
     ASSERT_GT(Owner, 0);
+    DesktopClipboardChanged();  // as the program starts: no copy of its own from tests before
 
     TForm Form(nullptr);
     Form.SetCaption("Long line");
