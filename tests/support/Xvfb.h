@@ -181,6 +181,14 @@ inline unsigned long TransientFor(unsigned long Window) {
     return At == std::string::npos ? 0 : std::strtoul(Said.c_str() + At + 2, nullptr, 16);
 }
 
+// The X window that has the keyboard, as xdotool says it: "1" for the window under the pointer
+// (PointerRoot, where X puts it without a window manager).
+inline std::string InputFocus() {
+    std::string Focus;
+    RunTool({"xdotool", "getwindowfocus", "-f"}, Focus);
+    return Focus.substr(0, Focus.find('\n'));
+}
+
 // A left click at a screen point through the X server.
 inline bool ClickAt(int X, int Y) {
     return RunTool({"xdotool", "mousemove", std::to_string(X), std::to_string(Y), "click", "1"}) == 0;

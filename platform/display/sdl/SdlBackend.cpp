@@ -428,9 +428,19 @@ void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
 
 // An iconified window keeps its place and size: what the program paints for its minimized state is
 // not shown, nor does it move; it is painted whole when it comes back.
+// Without a window manager the program keeps it off the screen, out of sight: the keyboard it still
+// has (no other window of the program's took it) goes back to the desktop, as a window manager
+// iconifying it would give it away, or typing would go nowhere.
 bool TSdlBackend::MinimizeNativeWindow(void* Native) {
     auto* N = static_cast<TNative*>(Native);
-    if (!MakeWindow(*N) || !WindowManagerRuns(N->Window)) return false;
+    if (!MakeWindow(*N)) return false;
+    if (!WindowManagerRuns(N->Window)) {
+        if (SDL_GetKeyboardFocus() == N->Window) {
+            FocusPointerRoot(N->Window);
+            SyncSdlWindow(N->Window);
+        }
+        return false;
+    }
     N->Iconified = true;
     if (!(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) {
         SetSdlWindowOwner(N->Window, OwnerWindow(*N));

@@ -128,6 +128,9 @@ int XSetTransientForHint(Display* display, Window w, Window prop_window) {
 int XDeleteProperty(Display* display, Window w, Atom property) {
     return LateCall<XDeleteProperty>(X11(), "XDeleteProperty", display, w, property);
 }
+int XSetInputFocus(Display* display, Window focus, int revert_to, Time time) {
+    return LateCall<XSetInputFocus>(X11(), "XSetInputFocus", display, focus, revert_to, time);
+}
 int XRaiseWindow(Display* display, Window w) { return LateCall<XRaiseWindow>(X11(), "XRaiseWindow", display, w); }
 int XFree(void* data) { return LateCall<XFree>(X11(), "XFree", data); }
 Atom XInternAtom(Display* display, const char* atom_name, Bool only_if_exists) {

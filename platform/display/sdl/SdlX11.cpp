@@ -202,6 +202,12 @@ int XScreenPixelsPerInch() {
     return Dpi;
 }
 
+void FocusPointerRoot(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (X11Of(Window, Dpy, Xw)) XSetInputFocus(Dpy, PointerRoot, RevertToPointerRoot, CurrentTime);
+}
+
 namespace {
 
 // A connection of its own to the display DISPLAY names (SDL's), closed as this goes.

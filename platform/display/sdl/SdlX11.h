@@ -56,6 +56,9 @@ void EndProgramOnLostXConnection();
 int XScreenPixelsPerInch();
 // The same from the resource text (nullptr: none) and the screen's height.
 int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres);
+// Gives the keyboard back to the desktop, as X has it without a window manager: to the window under
+// the pointer, whichever program's.
+void FocusPointerRoot(SDL_Window* Window);
 // The X window that holds the CLIPBOARD selection (the desktop's clipboard), 0 for none; asked on
 // a connection of its own.
 unsigned long XClipboardOwner();

@@ -3,7 +3,8 @@
 // form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
 // end), also when it came while another program had the keyboard; another program taking the
 // keyboard leaves the active form inactive, and a press it took the pointer from over; a minimized
-// form the desktop activates comes back.
+// form the desktop activates comes back; without a window manager a minimized form gives the
+// keyboard away.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -107,6 +108,7 @@ protected:
     void AFormTheProgramActivatesComesToTheFront();
     void APopUpStaysWhereTheProgramPutsIt();
     void AMinimizedFormComesBackWhereItWasWhenActivated();
+    void AMinimizedFormGivesTheKeyboardAway();
     void APressLetGoInAnotherProgramLeavesTheNextClickWhole();
 
     bool FUnderWindowManager;
@@ -351,6 +353,50 @@ void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
     ExpectBack("minimized and activated by the desktop");
 }
 
+// Without a window manager a form minimized goes out of sight, and the keyboard with it: to the
+// program's window activated in its place (minimized by its caption's button), else back to the
+// desktop (minimized by the program, which keeps it active, as the ribbon's caption does), to the
+// window under the pointer, here another program's. Keys typed never go to a window nobody sees.
+// Restored by the program, it takes the keyboard back.
+void ActivationUnderXvfbTest::AMinimizedFormGivesTheKeyboardAway() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    TForm Form(nullptr), Next(nullptr);
+    Form.SetCaption("Minimized");
+    Form.SetBounds(60, 50, 360, 240);
+    Next.SetCaption("Next");
+    Next.SetBounds(440, 50, 200, 160);
+    for (TForm* Shown : {&Next, &Form}) {
+        Shown->Show();
+        ASSERT_TRUE(PumpUntil([&] { return Shown->Active(); }));
+    }
+    const std::string Window = std::to_string(XWindowNamed("^Minimized$")), NextWindow = std::to_string(XWindowNamed("^Next$"));
+    const TOtherProgramWithTheKeyboard Other("500+300", false);
+    ASSERT_TRUE(Other.TookTheKeyboard());
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == nullptr; }));
+    ASSERT_TRUE(MoveTo({560, 360}));  // over the other program
+    const struct {
+        const char* Road;
+        bool NextShown;
+        std::function<void()> Minimize;
+        std::string Keyboard;
+    } Cases[] = {
+        {"its caption's button", true, [&] { SendMessage(Form.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }, NextWindow},
+        {"the program", true, [&] { Form.SetWindowState(TWindowState::wsMinimized); }, "1"},
+        {"the program, alone", false, [&] { Form.SetWindowState(TWindowState::wsMinimized); }, "1"},
+    };
+    for (const auto& Case : Cases) {
+        Next.SetVisible(Case.NextShown);
+        Form.SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return Form.Active() && InputFocus() == Window; })) << Case.Road;
+        Case.Minimize();
+        EXPECT_TRUE(PumpUntil([&] { return IsIconic(Form.Handle()) && InputFocus() == Case.Keyboard; })) << Case.Road;
+        X->Pump(20);
+        EXPECT_EQ(InputFocus(), Case.Keyboard) << Case.Road << ": it stays there";
+        Form.SetWindowState(TWindowState::wsNormal);
+        EXPECT_TRUE(PumpUntil([&] { return Form.Active() && InputFocus() == Window; })) << Case.Road << ": restored";
+    }
+}
+
 // A button pressed when another program takes the keyboard, and let go over that program, is not
 // clicked; the next click on the form, its first, acts where it is made.
 void ActivationUnderXvfbTest::APressLetGoInAnotherProgramLeavesTheNextClickWhole() {
@@ -399,6 +445,7 @@ TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactiv
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
 }
 TEST_F(WithoutWindowManager, AMinimizedFormComesBackWhereItWasWhenActivated) { AMinimizedFormComesBackWhereItWasWhenActivated(); }
+TEST_F(WithoutWindowManager, AMinimizedFormGivesTheKeyboardAway) { AMinimizedFormGivesTheKeyboardAway(); }
 TEST_F(WithoutWindowManager, APressLetGoInAnotherProgramLeavesTheNextClickWhole) {
     APressLetGoInAnotherProgramLeavesTheNextClickWhole();
 }
