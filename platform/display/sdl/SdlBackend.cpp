@@ -253,7 +253,10 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     std::unique_ptr<TSdlBackend> Backend(new TSdlBackend);
     // On X each event SDL handles is passed on first, which tells its key events from its own.
     Backend->FOnX = String(SDL_GetCurrentVideoDriver()) == "x11";
-    if (Backend->FOnX) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (Backend->FOnX) {
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        NameWindowManagerHints();
+    }
     return Backend;
 }
 

@@ -202,6 +202,13 @@ int XScreenPixelsPerInch() {
     return Dpi;
 }
 
+void NameWindowManagerHints() {
+    Display* Dpy = XOpenDisplay(nullptr);
+    if (!Dpy) return;
+    XInternAtom(Dpy, "_MOTIF_WM_HINTS", False);  // a name stays with the server while any client is connected
+    XCloseDisplay(Dpy);
+}
+
 void FocusPointerRoot(SDL_Window* Window) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;

@@ -56,6 +56,11 @@ void EndProgramOnLostXConnection();
 int XScreenPixelsPerInch();
 // The same from the resource text (nullptr: none) and the screen's height.
 int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres);
+// SDL marks its borderless windows for the window manager (_MOTIF_WM_HINTS) only when the X server
+// already knows that name, as it does once a window manager ran there: one started after the
+// program would frame them, though they draw their own frames. Naming it first has every window
+// marked.
+void NameWindowManagerHints();
 // Gives the keyboard back to the desktop, as X has it without a window manager: to the window under
 // the pointer, whichever program's.
 void FocusPointerRoot(SDL_Window* Window);

@@ -203,6 +203,49 @@ TEST(SdlXvfbTest, TheFirstClickAfterACaptureGivenBackOutsideLandsWhereItIsMade) 
     DestroyWindow(Form);
 }
 
+// A window manager started after the program frames its windows as one there from the start: a
+// window that draws its own caption gets no frame, and shows at its place as drawn, under the window
+// manager and after it ended.
+TEST(SdlXvfbTest, AWindowManagerStartedLaterAddsNoFrame) {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    if (!OnPath("openbox") || !OnPath("xprop")) GTEST_SKIP() << "openbox or xprop is not installed";
+    TTempFolder Folder;
+    TSdlOnXvfb X("640x480x24");
+    ASSERT_FALSE(X.Display().empty());
+    HWND Form = MakePaintedWindow("XvfbLateManager", "LateManager");
+    ASSERT_TRUE(Form);
+    for (int I = 0; I < 300 && GetActiveWindow() != Form; ++I) X.Pump(1);
+    const std::string Window = std::to_string(XWindowNamed("^LateManager$"));
+    // Whether the window shows as drawn, waiting ten seconds at most for it to be painted again.
+    const auto ShowsAsDrawn = [&] {
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int Differences = -1;
+        while (Differences != 0 && std::chrono::steady_clock::now() < Until) {
+            X.Pump(5);
+            Differences = X.DifferencesOnScreen(Form, Folder.File("form.png"), Folder.File("screen.xwd"));
+        }
+        return Differences == 0;
+    };
+    EXPECT_TRUE(ShowsAsDrawn()) << "before";
+    {
+        TOpenbox WindowManager(Folder.Path());
+        ASSERT_TRUE(WindowManager.Running());
+        std::string Extents;
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Extents.find(" = ") == std::string::npos && std::chrono::steady_clock::now() < Until) {
+            X.Pump(5);
+            RunTool({"xprop", "-id", Window, "_NET_FRAME_EXTENTS"}, Extents);
+        }
+        EXPECT_NE(Extents.find(" = 0, 0, 0, 0"), std::string::npos) << "the window manager took it in: " << Extents;
+        EXPECT_TRUE(ShowsAsDrawn()) << "under the window manager";
+    }
+    EXPECT_TRUE(ShowsAsDrawn()) << "after it ended";
+    DestroyWindow(Form);
+}
+
 // The pointer moved once after a click is where it was moved to, not where the click was made.
 class SdlXvfbPointerTest : public TSdlOnXvfbTest {};
 TEST_F(SdlXvfbPointerTest, ThePointerMovedAfterAClickIsWhereItWasMoved) {
