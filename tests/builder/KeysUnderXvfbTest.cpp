@@ -2,7 +2,7 @@
 // window manager): Alt+Down opens every drop-down list the keyboard reaches, Alt+Space opens the
 // system menu, Esc with key tips up takes only the tips away, the first click after the tips
 // acts where it is made, and another program taking the keyboard closes the File menu and ends the
-// tips.
+// tips; under a window manager a fast Alt+Tab with the tips up switches to another program.
 #include "WindowUnderXvfbFixture.h"
 #include "controls/VazFontCombo.h"
 
@@ -257,6 +257,39 @@ TEST_F(KeysUnderXvfbTest, AltHeldWhileTheWindowManagerTakesTheKeyboardShowsNoKey
     EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1)) << "once the menu is gone";
     Key(X, "alt");
     EXPECT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Window->VazToolBarPager1); })) << "Alt alone still shows them";
+    CloseForm();
+}
+
+// Alt+Tab pressed quickly with the key tips up switches to the other program under the window
+// manager, also with the tips shown a second time (their windows shown again); the tips go as the
+// window loses the keyboard.
+TEST_F(KeysUnderXvfbTest, AFastAltTabWithKeyTipsUpSwitchesToAnotherProgram) {
+    if (!OnPath("openbox") || !OnPath("xlogo")) GTEST_SKIP() << "openbox or xlogo is not installed";
+    TOpenboxDisplay Desktop;
+    ASSERT_TRUE(Desktop.Running());
+    TSdlOnXvfb& X = Desktop.X;
+    TShipwrightForm* Window = OpenForm(true);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    const TOtherProgramWithTheKeyboard Other("860+600", true);
+    ASSERT_TRUE(Other.TookTheKeyboard());
+    const std::string OtherWindow = InputFocus();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == nullptr; }));
+    ASSERT_EQ(RunTool({"xdotool", "windowactivate", "--sync", std::to_string(XWindowNamed("Shipwright"))}), 0);
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    TVazToolBarPager* Pager = Window->VazToolBarPager1;
+    Key(X, "alt");
+    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); }));
+    Key(X, "Escape");
+    ASSERT_TRUE(PumpUntil(X, [&] { return !KeyTipsShown(Pager); }));
+    Key(X, "alt");
+    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); }));
+    X.Pump(20);
+    ASSERT_EQ(RunTool({"xdotool", "key", "--delay", "0", "alt+Tab"}), 0);
+    EXPECT_TRUE(PumpUntil(X, [&] { return InputFocus() == OtherWindow; })) << InputFocus();
+    X.Pump(50);
+    EXPECT_EQ(InputFocus(), OtherWindow) << "the other program keeps the keyboard";
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_FALSE(KeyTipsShown(Pager));
     CloseForm();
 }
 

@@ -349,6 +349,7 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     SDL_Window* Focused = SDL_GetKeyboardFocus();
     const bool WasShown = SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN;
     if (!WasShown || Activate) N->ShownInactive = !Activate;
+    if (!WasShown) MarkStates(*N);
     SDL_ShowWindow(N->Window);
     if (Activate) SDL_RaiseWindow(N->Window);
     // Without a window manager SDL gives every window it shows the keyboard: a pop-up shown without
@@ -358,6 +359,11 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     // Shown on top (its window made again while the windows it owns stayed) or raised, it stays
     // below them.
     if (!WasShown || Activate) RaiseOwnedWindows(*N);
+}
+
+// Marked for the window manager as it was made, each time it shows (SdlX11.h).
+void TSdlBackend::MarkStates(const TNative& N) {
+    SetSdlWindowStates(N.Window, N.Flags & SDL_WINDOW_SKIP_TASKBAR, N.Flags & SDL_WINDOW_ALWAYS_ON_TOP);
 }
 
 // The X window of the window that owns N's, if it has one.
@@ -447,6 +453,7 @@ bool TSdlBackend::MinimizeNativeWindow(void* Native) {
     N->Iconified = true;
     if (!(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) {
         SetSdlWindowOwner(N->Window, OwnerWindow(*N));
+        MarkStates(*N);
         SDL_ShowWindow(N->Window);
     }
     SDL_MinimizeWindow(N->Window);

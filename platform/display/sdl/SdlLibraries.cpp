@@ -128,6 +128,11 @@ int XSetTransientForHint(Display* display, Window w, Window prop_window) {
 int XDeleteProperty(Display* display, Window w, Atom property) {
     return LateCall<XDeleteProperty>(X11(), "XDeleteProperty", display, w, property);
 }
+int XChangeProperty(Display* display, Window w, Atom property, Atom type, int format, int mode,
+                    const unsigned char* data, int nelements) {
+    return LateCall<XChangeProperty>(X11(), "XChangeProperty", display, w, property, type, format, mode, data,
+                                     nelements);
+}
 int XSetInputFocus(Display* display, Window focus, int revert_to, Time time) {
     return LateCall<XSetInputFocus>(X11(), "XSetInputFocus", display, focus, revert_to, time);
 }

@@ -209,6 +209,22 @@ void NameWindowManagerHints() {
     XCloseDisplay(Dpy);
 }
 
+void SetSdlWindowStates(SDL_Window* Window, bool SkipTaskbar, bool OnTop) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return;
+    std::vector<Atom> States;
+    if (SkipTaskbar)
+        States.insert(States.end(), {XInternAtom(Dpy, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                                     XInternAtom(Dpy, "_NET_WM_STATE_SKIP_PAGER", False)});
+    if (OnTop) States.push_back(XInternAtom(Dpy, "_NET_WM_STATE_ABOVE", False));
+    const Atom State = XInternAtom(Dpy, "_NET_WM_STATE", False);
+    if (States.empty()) XDeleteProperty(Dpy, Xw, State);
+    else
+        XChangeProperty(Dpy, Xw, State, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(States.data()),
+                        int(States.size()));
+}
+
 void FocusPointerRoot(SDL_Window* Window) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;
