@@ -36,16 +36,6 @@ TFileVersion GetFileVersion(const String& FileName) {
     return {Integer(Info->dwFileVersionMS), Integer(Info->dwFileVersionLS)};
 }
 
-// Opens the registry record's sub-key; false when it cannot be opened.
-bool OpenLastURLKey(TRegistry& Registry, const TLastURLEntry& Entry) {
-    Registry.SetRootKey(Entry.RegRoot == TLastURLReg::lurLOCALMACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER);
-    try {
-        return Registry.OpenKey(Entry.Key, true) && Registry.OpenKey(Entry.Section, true);
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
 String ReadRegistryText(TRegistry& Registry, const String& Name) {
     try {
         return Registry.ReadString(Name);
@@ -104,12 +94,17 @@ std::shared_ptr<const TUpdateControlFile> TNetUpdate::ControlFile() {
 
 // The folder is locked while this program lives, and then while the restart program it is handed
 // to lives: one whose lock is free was left by a client that was killed, and goes, once an install
-// it was cut short in is finished or undone.
+// it was cut short in is finished or undone. The release of a switch finished then, or by a restart
+// program that ended before it wrote the record, is recorded on the way.
 String TNetUpdate::PrivateTempDir() {
     if (FPrivateTempDir.empty()) {
         String Base;
         GetTempPath(Base);
-        RemoveAbandonedFolders(Base, PrivateFolderPrefix, RecoverCutInstalls);
+        RemoveAbandonedFolders(Base, PrivateFolderPrefix, [](const String& Folder) {
+            String Why;
+            if (RecoverCutInstalls(Folder))
+                TUpdateRecord::WriteSaved(IncludeTrailingPathDelimiter(Folder) + SwitchedRecordName, Why);
+        });
         FPrivateTempHandle = MakeLockedFolder(Base, PrivateFolderPrefix, FPrivateTempDir);  // mode 0700
     }
     return FPrivateTempDir;
@@ -435,16 +430,9 @@ TDateTime TNetUpdate::UpdateDateGet() {
 }
 
 void TNetUpdate::UpdateDatePut(TDateTime Date) {
-    if (FLastURLEntry.Key.empty() || FLastURLEntry.Section.empty() || !FLastURLEntry.Save) return;
-    TRegistry Registry;
-    if (!OpenLastURLKey(Registry, FLastURLEntry)) return;
-    // A date without a time takes away the time of an earlier record, which would otherwise be read
-    // with it. The time goes first: a record cut short between the two is never later than Date.
-    if (TimeOf(Date) != 0)
-        Registry.WriteString("LastTime", TimeToStr(Date));
-    else
-        Registry.DeleteValue("LastTime");
-    Registry.WriteString("LastDate", FormatDateTime("dd/mm/yyyy", Date));
+    TUpdateRecord Record(FLastURLEntry);
+    Record.SetDate(Date);
+    Record.Write();
 }
 
 String TNetUpdate::URLGet() {
@@ -454,7 +442,7 @@ String TNetUpdate::URLGet() {
 }
 
 void TNetUpdate::URLPut(const String& Value) {
-    if (FLastURLEntry.Key.empty() || FLastURLEntry.Section.empty() || !FLastURLEntry.Save) return;
-    TRegistry Registry;
-    if (OpenLastURLKey(Registry, FLastURLEntry)) Registry.WriteString("LastURL", Value);
+    TUpdateRecord Record(FLastURLEntry);
+    Record.SetAddress(Value);
+    Record.Write();
 }

@@ -21,6 +21,7 @@
 
 #include "distribution/NetConnection.h"
 #include "distribution/NetUpdateControlFile.h"
+#include "distribution/NetUpdateRecord.h"
 #include "distribution/NetUpdateUI.h"
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
@@ -38,7 +39,6 @@ enum class TNetUpdateUpdate { wuuPromptOnce, wuuPromptAll, wuuSilent };
 enum class TNetUpdateAuthentication { waAlways, waAuto, waNever };
 enum class TNetUpdateVersionCheck { vcUpdateOnly, vcAlways };
 enum class TNetUpdateCertCheck { ccEnable, ccDisable };
-enum class TLastURLReg { lurLOCALUSER, lurLOCALMACHINE };
 
 class TNetUpdate;
 class TUpdateInstall;
@@ -139,13 +139,6 @@ public:
 
 private:
     Integer FActiveItem = 0;
-};
-
-struct TLastURLEntry {
-    bool Save = false;
-    String Key;
-    String Section;
-    TLastURLReg RegRoot = TLastURLReg::lurLOCALUSER;
 };
 
 struct TPostUpdateInfo {
@@ -436,9 +429,14 @@ private:
     bool UnpackCabinet(const String& Cabinet, const String& Folder);
     String PatcherPath();
     TMemoryStream* FetchDialogText(const String& Section, bool WhatsNew);
-    void StoreUpdateAddress(const String& Address);
-    // Records the update as done: its date, and the control-file address it names for the next.
-    void RecordUpdate();
+    // Whether a new control-file address may be recorded (reported when not).
+    bool UpdateAddressAccepted(const String& Address);
+    // What the run records of the release it installed: its date, and the control-file address it
+    // names for the next.
+    TUpdateRecord ReleaseRecord();
+    // Leaves that record in FileName for the restart program, whose switch puts it in place with
+    // the application components (reported when it cannot).
+    void HandOverRecord(const String& FileName);
     // Whether the application may close for the restart program (asked through the events or the
     // dialog, unless the control file allows a silent restart).
     bool RestartAllowed();
@@ -562,7 +560,7 @@ private:
     String FNewVersionInfo, FCurVersionInfo, FUpdateDescription;
     bool FProgressShown = false;
     // Every chosen file arrived and was put in place: only then are the new date and address stored
-    // (with application components, once they are handed over to the restart program).
+    // (with application components, once the restart program has put them in place).
     bool FDownloadsComplete = false;
     String FUpdateAddress;            // the control file's address for the next update
     bool FRestartAgreed = false;      // the run asked, and the application may restart

@@ -281,15 +281,8 @@ bool TUpdateInstall::Commit() {
 }
 
 void TUpdateInstall::Recover(const String& Journal) {
-    struct stat Info {};
-    const int Handle = ::open(Journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (Handle < 0) return;
-    String Text;
-    if (::fstat(Handle, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_uid == ::geteuid()) {
-        char Buffer[1 << 14];
-        for (ssize_t Read; (Read = ::read(Handle, Buffer, sizeof Buffer)) > 0;) Text.append(Buffer, size_t(Read));
-    }
-    ::close(Handle);
+    if (!Exists(Journal)) return;
+    const String Text = ReadOwnFile(Journal);
     std::vector<String> Fields;
     for (size_t At = 0, End; (End = Text.find('\0', At)) != String::npos; At = End + 1)
         Fields.push_back(Text.substr(At, End - At));
@@ -338,8 +331,8 @@ String MakeStagingFolder(const String& Folder) {
     return ::mkdtemp(Path.data()) ? Path + "/" : String();
 }
 
-void RecoverCutInstalls(const String& Folder) {
-    if (!PrivateFolder(Folder)) return;
+bool RecoverCutInstalls(const String& Folder) {
+    if (!PrivateFolder(Folder)) return false;
     const String Path = IncludeTrailingPathDelimiter(Folder);
     TSearchRec Entry;
     std::vector<String> Stages;
@@ -351,4 +344,18 @@ void RecoverCutInstalls(const String& Folder) {
     }
     for (const String& Stage : Stages)
         if (PrivateFolder(Stage)) TUpdateInstall::Recover(IncludeTrailingPathDelimiter(Stage) + InstallJournalName);
+    return true;
+}
+
+String ReadOwnFile(const String& FileName) {
+    const int Handle = ::open(FileName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (Handle < 0) return {};
+    String Text;
+    struct stat Info {};
+    if (::fstat(Handle, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_uid == ::geteuid()) {
+        char Buffer[1 << 14];
+        for (long Read; (Read = ReadOnce(Handle, Buffer, sizeof Buffer)) > 0;) Text.append(Buffer, size_t(Read));
+    }
+    ::close(Handle);
+    return Text;
 }

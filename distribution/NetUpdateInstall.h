@@ -75,8 +75,12 @@ constexpr const char* InstallJournalName = "install.journal";
 String MakeStagingFolder(const String& Folder);
 // Finishes or undoes each install cut short whose staging folder (with its journal) lies in
 // Folder: the private folder of a client, or of the restart program it handed over to, that has
-// ended, which must be this user's own.
-void RecoverCutInstalls(const String& Folder);
+// ended. False, doing nothing, when Folder is not this user's own.
+bool RecoverCutInstalls(const String& Folder);
+
+// The text of FileName when it is a regular file of this user's own, read without following a
+// link at its name; empty otherwise.
+String ReadOwnFile(const String& FileName);
 
 // Removes Folder with everything in it, holding a handle on each folder it empties: a link inside
 // is removed, never followed.

@@ -109,21 +109,35 @@ void TNetUpdate::DoRestart() {
     }
     DoStatus(958, Arguments[1] + (FLogging ? " L " : " X ") + Quoted(Application) + " " + FAppParams + " \"" +
                       Folder + "\" " + Components, 0, 0);
+    // The release is recorded once the restart program has put it in place, not when it may still
+    // be kept out.
+    const String Record = IncludeTrailingPathDelimiter(Folder) + HandedOverRecordName;
+    if (Agreed && FDownloadsComplete) HandOverRecord(Record);
     // The restart program inherits the lock on the private folder, which it removes at its end.
     if (FPrivateTempHandle >= 0) ::fcntl(FPrivateTempHandle, F_SETFD, 0);
     const bool Started = StartDetachedProcess(Arguments, "");
     if (FPrivateTempHandle >= 0) ::fcntl(FPrivateTempHandle, F_SETFD, FD_CLOEXEC);
     if (!Started) {
+        DeleteFile(Record);
         DoStatus(950, Program, 1, Integer(GetLastError()));
         return;
     }
     FHandedOver = true;
-    if (Agreed && FDownloadsComplete) RecordUpdate();
     if (Succeeded && !FCancelled) DoSuccess();
     if (OnAppDoClose)
         OnAppDoClose(this);
     else
         OnMainThread([this] { UI().TerminateApplication(); });
+}
+
+void TNetUpdate::HandOverRecord(const String& FileName) {
+    const TUpdateRecord Record = ReleaseRecord();
+    if (Record.Empty()) return;
+    try {
+        Record.Save(FileName);
+    } catch (const Exception& E) {
+        DoStatus(976, "The release cannot be recorded: " + E.Message(), 1, 0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -189,8 +189,9 @@ Integer TNetUpdate::UpdateActions() {
     }
     const auto File = ControlFile();
     FUpdateAddress = File->Text("action", "updateURL");
-    // With application components the release is whole only once the restart program has them.
-    if (FDownloadsComplete && !AppNeedsRestart()) RecordUpdate();
+    // With application components the release is whole only once the restart program has put them
+    // in place: it records the release then.
+    if (FDownloadsComplete && !AppNeedsRestart()) ReleaseRecord().Write();
     if (FUtility && FApplyPatch) ExtractPatcher();
     const String Program = ExpandPrefixes(File->Text("action", "runafter"));
     String Params = File->Text("action", "runafterparam");
@@ -202,23 +203,24 @@ Integer TNetUpdate::UpdateActions() {
 
 // The date goes last: a client ended between the two looks for the release again, at the address
 // it was given, instead of taking the release as installed and looking where it no longer is.
-void TNetUpdate::RecordUpdate() {
+TUpdateRecord TNetUpdate::ReleaseRecord() {
+    TUpdateRecord Record(FLastURLEntry);
     if (!FUpdateAddress.empty()) {
         DoStatus(941, "", 3, 0);
-        StoreUpdateAddress(FUpdateAddress);
+        if (UpdateAddressAccepted(FUpdateAddress)) Record.SetAddress(FUpdateAddress);
     }
-    if (FRegistryDate) UpdateDatePut(FNewVersionDate);
+    if (FRegistryDate) Record.SetDate(FNewVersionDate);
+    return Record;
 }
 
 // A new control-file address is taken only from a signed control file, and never trades HTTPS
 // for a plain address.
-void TNetUpdate::StoreUpdateAddress(const String& Address) {
+bool TNetUpdate::UpdateAddressAccepted(const String& Address) {
     const bool Downgrade = StartsText("https://", FControlFileAddress) && !StartsText("https://", Address);
-    if (FControlFileVerified && !Downgrade)
-        URLPut(Address);
-    else
-        Refuse(985, Address, 1, 0, Address,
-               Downgrade ? "it would trade HTTPS for an unprotected address" : "the control file naming it is not signed");
+    if (FControlFileVerified && !Downgrade) return true;
+    Refuse(985, Address, 1, 0, Address,
+           Downgrade ? "it would trade HTTPS for an unprotected address" : "the control file naming it is not signed");
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -169,6 +169,17 @@ bool TRestartInstall::Prepare(const String& Component, const String& Source) {
     return true;
 }
 
+// The record comes into place with the last file, as part of the switch: a client that finishes
+// the switch finds it there (and one that undoes it, gone).
+void TRestartInstall::Finish() {
+    const String Record = ExpandFileName(FFolder + HandedOverRecordName);
+    const String Switched = ExpandFileName(FFolder + SwitchedRecordName);
+    if (!FStopped && FileExists(Record)) FInstall.Add(Record, Switched);
+    String Why;
+    if (Commit() && !TUpdateRecord::WriteSaved(Switched, Why)) FLog.Add("Upd release not recorded : " + Why);
+    DeleteFile(Record);
+}
+
 // What is ready stays out, and so does every component after it.
 void TRestartInstall::Stop(const String& Why) {
     FLog.Add("Upd update not put in place : " + Why);

@@ -2,6 +2,7 @@
 // putting the components in place in the current directory, and starting the application again.
 #pragma once
 #include "distribution/NetUpdateInstall.h"
+#include "distribution/NetUpdateRecord.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/WinTypes.h"
 
@@ -33,6 +34,10 @@ public:
     void Add(const String& Component);
     // Puts what is ready in place; false when nothing more is put in place.
     bool Commit();
+    // Puts the rest in place together with the release's record, which the client left in the
+    // folder, and writes that record: the release is recorded exactly when it is wholly in place.
+    // A release kept out drops it.
+    void Finish();
 
 private:
     bool Prepare(const String& Component, const String& Source);

@@ -13,7 +13,8 @@
 // Components are bare names, and nothing is written outside the application's folder. What they
 // bring is made ready in a staging folder of the folder and put in place in one switch, which a
 // client that finds the folder abandoned finishes; only a program run cuts the switch in two (see
-// TRestartInstall).
+// TRestartInstall). The last switch carries the release's record, which the client left in the
+// folder ("nusetup.record"): the release is recorded in the registry once it is wholly in place.
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/syscall.h>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     {
         TRestartInstall Install(argv[5], Log);
         for (int I = 6; I < argc; ++I) Install.Add(argv[I]);
-        Install.Commit();
+        Install.Finish();
     }
     RemoveHandOverFolder(argv[5], Log);
     const String Application = argv[3];

@@ -14,6 +14,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "tests/support/ScopedVariable.h"
 #include "platform/win/Process.h"
+#include "platform/win/RegistryClass.h"
 #include "platform/win/Synch.h"
 #include "platform/win/SzddFormat.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
@@ -61,7 +62,78 @@ bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
 }
 
-class NetUpdateRestartTest : public NetUpdateTest {};
+// A client whose restart program does nothing: it leaves the hand-over folder as the real one finds it.
+class TStubRestartClient : public TNetUpdate {
+public:
+    TStubRestartClient() : TNetUpdate(nullptr) {}
+    void ExtractUpdater() override {
+        WriteFileText(WinTempDir() + "nusetup.exe", "#!/bin/sh\n");
+        chmod((WinTempDir() + "nusetup.exe").c_str(), 0700);
+    }
+};
+
+using TRecord = std::map<std::string, std::string>;
+
+// The restart program writes into the registry its environment names: the test's own, as the client.
+class NetUpdateRestartTest : public NetUpdateTest {
+protected:
+    void SetUp() override {
+        NetUpdateTest::SetUp();
+        SetRegistryFolder(Config.Path() + "/shipwright/registry");
+    }
+
+    // The record of the installed release: each of its values that is there.
+    static TRecord Recorded() {
+        TRegistry Registry;
+        TRecord Values;
+        if (Registry.OpenKey(RecordKey, true))
+            for (const char* Name : {"LastURL", "LastDate", "LastTime"})
+                if (Registry.ValueExists(Name)) Values[Name] = Registry.ReadString(Name);
+        return Values;
+    }
+    static void SetRecorded(const TRecord& Values) {
+        TRegistry Registry;
+        ASSERT_TRUE(Registry.OpenKey(RecordKey, true));
+        for (const char* Name : {"LastURL", "LastDate", "LastTime"})
+            if (Values.count(Name))
+                Registry.WriteString(Name, Values.at(Name));
+            else
+                Registry.DeleteValue(Name);
+    }
+
+    // Serves a signed control file: Head, then an entry for each file, which is served beside it.
+    static std::string ServeRelease(const std::string& Folder, const std::map<std::string, std::string>& Files,
+                                    const std::string& Head, const TSigningKey& Key) {
+        std::string Text = Head + "[files]\r\ncount=" + std::to_string(Files.size()) + "\r\n";
+        int Entry = 0;
+        for (const auto& [Name, Content] : Files)
+            Text += "[file" + std::to_string(++Entry) + "]\r\nurl=" + Serve(Folder + "/" + Name, Content) +
+                    "\r\nsha256=" + SHA256Hex(Content) + "\r\nfilesize=" + std::to_string(Content.size()) + "\r\n";
+        return ServeSigned(Folder + "/update.inf", Text, Key);
+    }
+
+    // Hands the release of the signed control file at Address over, as a client does that may
+    // restart its application; answers the hand-over folder, left for the restart program.
+    std::string HandOver(const std::string& Address, const TSigningKey& Key) {
+        TStubRestartClient Client;
+        Client.LastURLEntry() = RecordEntry;
+        Client.SetPublicKey(Key.PublicPEM());
+        Client.SetURL(Address);
+        Client.SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+        Client.OnAppRestart = [](TObject*, bool& Allow) { Allow = true; };
+        bool Closed = false;
+        Client.OnAppDoClose = [&](TObject*) { Closed = true; };
+        Client.DoUpdate(false);
+        EXPECT_TRUE(Closed);
+        return ExcludeTrailingPathDelimiter(Client.WinTempDir());
+    }
+
+    static inline const TLastURLEntry RecordEntry{true, "\\Software\\Vexon\\RestartTest", "Update",
+                                                  TLastURLReg::lurLOCALUSER};
+    static inline const std::string RecordKey = RecordEntry.Key + "\\" + RecordEntry.Section;
+    TTempFolder Config;
+    const TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Config.Path()};
+};
 
 TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
     const TSigningKey Key;
@@ -225,9 +297,11 @@ std::string RestartJournalState(const std::string& HandOver) {
 }
 
 // Killed at any step (strace kills it as it makes the call), the restart program leaves the
-// application as it was or wholly new, never some components new and others old: the next run of
-// the client, even one that finds nothing new, finishes the switch once every file was ready (else
-// takes back what was made) and removes what it left. One left as it was takes the next hand-over.
+// application as it was or wholly new, never some components new and others old, and the release
+// recorded exactly when it is new: the next run of the client, even one that finds nothing new,
+// finishes the switch once every file was ready (else takes back what was made), records the
+// release of a finished switch and removes what was left. One left as it was takes the next
+// hand-over.
 TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeForTheNextRun) {
     const TSigningKey Key;
     const std::string Nothing = ServeSigned("restart-killed/none.inf", "[update]\r\n", Key);
@@ -243,8 +317,9 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
     }
     const std::string Notes = "new notes";
     const std::vector<Byte> Packed = Szdd::Compress(std::vector<Byte>(Notes.begin(), Notes.end()), 't');
-    // What the client hands over: one component of each kind that is put in place by a copy.
-    const std::map<std::string, std::string> Components = {
+    // The release: one component of each kind that is put in place by a copy, and beside them the
+    // patch tool and the file the list names.
+    const std::map<std::string, std::string> Files = {
         {"app_NEW", "#!/bin/sh\necho new\n"},
         {"data.CAB", Cabinet},
         {"lib.so.PAT", "patch data"},
@@ -253,13 +328,34 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
         {"files.INF", "[FILES]\r\nCOUNT=1\r\nFILE1=extra.txt\r\nTARGET1=sub/extra.txt\r\n"},
         {"notes.tx_", std::string(Packed.begin(), Packed.end())},
     };
+    const std::string Address = ServeRelease("restart-killed", Files,
+                                             "[update]\r\ndate=1/1/2099\r\n[action]\r\nupdateURL=" + Nothing +
+                                                 "\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
+                                                 "appcomps=app_NEW data.CAB lib.so.PAT files.INF notes.tx_\r\n",
+                                             Key);
+
+    // The client hands the release over and records nothing yet; the registry and the folder it
+    // left are what the restart program starts from each time.
+    const TRecord OldRecord = {{"LastDate", "01/01/2000"}};
+    const TRecord NewRecord = {{"LastDate", "01/01/2099"}, {"LastURL", Nothing}};
+    SetRecorded(OldRecord);
+    std::map<std::string, std::string> Left;
+    {
+        const std::string HandedOver = HandOver(Address, Key);
+        Left = Tree(HandedOver);
+        std::filesystem::remove_all(HandedOver);
+    }
+    const TRecord AtHandOver = Recorded();
+    EXPECT_EQ(AtHandOver, OldRecord);
     const std::string HandOver = Temp.File("NetUpdate.abcdef"), Program = HandOver + "/nusetup.exe";
     const auto HandOverComponents = [&] {
         std::filesystem::remove_all(HandOver);
-        for (const auto& [Name, Content] : Components) Temp.Write("NetUpdate.abcdef/" + Name, Content);
-        chmod((HandOver + "/patcher.exe").c_str(), 0700);
-        std::filesystem::copy_file(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup", Program);
+        for (const auto& [Name, Content] : Left) Temp.Write("NetUpdate.abcdef/" + Name, Content);
+        std::filesystem::copy_file(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup", Program,
+                                   std::filesystem::copy_options::overwrite_existing);
+        chmod((HandOver + "/patcher.exe").c_str(), 0700);  // downloads carry no execute right
         chmod(HandOver.c_str(), 0700);
+        SetRecorded(AtHandOver);
     };
     std::vector<std::string> Run{"/usr/bin/env", "-C", App.Path(), Program, "0", "X", "null", " ", HandOver,
                                  "app_NEW", "data.CAB", "lib.so.PAT", "files.INF", "notes.tx_"};
@@ -283,8 +379,10 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
         struct stat Info {};
         return stat(App.File("app").c_str(), &Info) == 0 && (Info.st_mode & 07777) == 0750;
     };
-    const auto NewRelease = Install(true), OldRelease = Install(false);
-    ASSERT_EQ(NewRelease.at("app"), Components.at("app_NEW"));
+    const auto NewRelease = Install(true);
+    ASSERT_EQ(Recorded(), NewRecord);
+    const auto OldRelease = Install(false);
+    ASSERT_EQ(NewRelease.at("app"), Files.at("app_NEW"));
     ASSERT_EQ(NewRelease.at("readme.txt"), "new readme");
     ASSERT_EQ(NewRelease.at("docs/guide.txt"), "new guide");
     ASSERT_EQ(NewRelease.at("lib.so"), "version 2");
@@ -315,6 +413,7 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
             }
             const auto Now = Tree(App.Path());
             EXPECT_TRUE(Now == OldRelease || Now == NewRelease) << testing::PrintToString(Now);
+            EXPECT_EQ(Recorded(), Now == NewRelease ? NewRecord : OldRecord);
             EXPECT_TRUE(Executable());
             EXPECT_TRUE(Tree(Temp.Path()).empty()) << testing::PrintToString(Tree(Temp.Path()));
             if (!Killed) {  // the run made fewer such calls: each was tried
@@ -330,11 +429,54 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
                 HandOverComponents();
                 EXPECT_EQ(RunProgram(std::vector<std::string>(Run.begin() + 8, Run.end())), 0);
                 EXPECT_EQ(Tree(App.Path()), NewRelease);
+                EXPECT_EQ(Recorded(), NewRecord);
             }
         }
     }
     // Every call of each kind is tried; the floor only shows the kills happened.
     EXPECT_GE(Kills, 30);
+}
+
+// The release is recorded once the restart program has put it wholly in place, and only then: one
+// it keeps out, for a component that cannot be made ready, is offered again by the next check.
+TEST_F(NetUpdateRestartTest, AReleaseKeptOutIsOfferedAgain) {
+    const TSigningKey Key;
+    const TTempFolder Work;
+    Work.Write("readme.txt", "new readme");
+    ASSERT_EQ(RunProgram({"/usr/bin/gcab", "-c", "-n", Work.File("data.CAB"), Work.File("readme.txt")}), 0);
+    const struct {
+        const char* Name;
+        std::string Cabinet;
+        bool InPlace;
+    } Cases[] = {
+        {"every component is made ready", Work.Read("data.CAB"), true},
+        {"the cabinet cannot be read", "not a cabinet", false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::filesystem::remove_all(App.Path());
+        App.Write("app", "old");
+        SetRecorded({{"LastDate", "01/01/2000"}});
+        const std::string Address =
+            ServeRelease("kept-out-" + std::to_string(&Case - Cases), {{"app_NEW", "new"}, {"data.CAB", Case.Cabinet}},
+                         "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
+                         "appcomps=app_NEW data.CAB\r\n",
+                         Key);
+
+        // The restart program lies in the folder, beside the stub the client started.
+        const std::string HandedOver = HandOver(Address, Key), Program = HandedOver + "/nusetup";
+        std::filesystem::copy_file(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup", Program);
+        EXPECT_EQ(RunProgram({"/usr/bin/env", "-C", App.Path(), Program, "0", "X", "null", " ", HandedOver, "app_NEW",
+                              "data.CAB"}), 0);
+        EXPECT_EQ(App.Read("app"), Case.InPlace ? "new" : "old");
+        EXPECT_EQ(App.Exists("readme.txt"), Case.InPlace);
+
+        TNetUpdate Next(nullptr);
+        Next.LastURLEntry() = RecordEntry;
+        Next.SetPublicKey(Key.PublicPEM());
+        Next.SetURL(Address);
+        EXPECT_EQ(Next.NewVersionAvailable(false), !Case.InPlace);
+    }
 }
 
 }  // namespace

@@ -472,9 +472,10 @@ private:
 };
 
 // Application components are put in place by the restart program: the rest of the release is
-// installed only once the restart is agreed and its program is ready, and the update is recorded
-// and reported done only when the restart program takes over. A declined restart, or one whose
-// program cannot be made, installs nothing and is no success.
+// installed only once the restart is agreed and its program is ready, and the update is reported
+// done only when the restart program takes over. It is recorded only once that program has put it
+// in place (here it puts nothing in place). A declined restart, or one whose program cannot be
+// made, installs nothing and is no success.
 TEST_F(NetUpdateRunTest, ReleaseWithApplicationComponentsWaitsForTheRestart) {
     const struct {
         const char* Name;
@@ -538,8 +539,8 @@ TEST_F(NetUpdateRunTest, ReleaseWithApplicationComponentsWaitsForTheRestart) {
         const bool HandedOver = Agreed && Case.Starts;
         EXPECT_EQ(Closed, HandedOver);
         EXPECT_EQ(Succeeded, HandedOver);
-        EXPECT_EQ(RegistryValue("LastDate"), HandedOver ? "01/01/2099" : "01/01/2000");
-        EXPECT_EQ(RegistryValue("LastURL"), HandedOver ? Next : "");
+        EXPECT_EQ(RegistryValue("LastDate"), "01/01/2000");
+        EXPECT_EQ(RegistryValue("LastURL"), "");
         EXPECT_EQ(std::count_if(Statuses.begin(), Statuses.end(),
                                 [](const std::string& S) {
                                     return S.starts_with("Failed to spawn updater process : ") &&
