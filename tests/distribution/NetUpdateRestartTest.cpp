@@ -128,6 +128,16 @@ protected:
         return ExcludeTrailingPathDelimiter(Client.WinTempDir());
     }
 
+    // The client's next check of the control file at Address, which first settles what an ended
+    // client or restart program left; answers whether it offers a release.
+    static bool NextClientRun(const std::string& Address, const TSigningKey& Key) {
+        TNetUpdate Next(nullptr);
+        Next.LastURLEntry() = RecordEntry;
+        Next.SetPublicKey(Key.PublicPEM());
+        Next.SetURL(Address);
+        return Next.NewVersionAvailable(false);
+    }
+
     static inline const TLastURLEntry RecordEntry{true, "\\Software\\Vexon\\RestartTest", "Update",
                                                   TLastURLReg::lurLOCALUSER};
     static inline const std::string RecordKey = RecordEntry.Key + "\\" + RecordEntry.Section;
@@ -263,12 +273,7 @@ TEST_F(NetUpdateRestartTest, AnInstallKilledAtAnyStepIsMadeWholeByTheNextRun) {
             Install(false);
             const bool Killed = RunProgram({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + Call, "-e",
                                             "inject=" + Call + ":signal=KILL:when=" + std::to_string(Number), Program}) == -1;
-            {
-                TNetUpdate Next(nullptr);
-                Next.SetPublicKey(Key.PublicPEM());
-                Next.SetURL(Nothing);
-                Next.NewVersionAvailable(false);
-            }
+            NextClientRun(Nothing, Key);
             const auto Now = Tree(App.Path());
             EXPECT_TRUE(Now == OldRelease || Now == NewRelease) << testing::PrintToString(Now);
             EXPECT_TRUE(Tree(Temp.Path()).empty()) << testing::PrintToString(Tree(Temp.Path()));
@@ -405,12 +410,7 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
             const bool Killed = RunProgram(Run) == -1;
             const bool Switched = RestartJournalState(HandOver) == "ready";
             EXPECT_TRUE(Executable());
-            {
-                TNetUpdate Next(nullptr);
-                Next.SetPublicKey(Key.PublicPEM());
-                Next.SetURL(Nothing);
-                Next.NewVersionAvailable(false);
-            }
+            NextClientRun(Nothing, Key);
             const auto Now = Tree(App.Path());
             EXPECT_TRUE(Now == OldRelease || Now == NewRelease) << testing::PrintToString(Now);
             EXPECT_EQ(Recorded(), Now == NewRelease ? NewRecord : OldRecord);
@@ -471,11 +471,7 @@ TEST_F(NetUpdateRestartTest, AReleaseKeptOutIsOfferedAgain) {
         EXPECT_EQ(App.Read("app"), Case.InPlace ? "new" : "old");
         EXPECT_EQ(App.Exists("readme.txt"), Case.InPlace);
 
-        TNetUpdate Next(nullptr);
-        Next.LastURLEntry() = RecordEntry;
-        Next.SetPublicKey(Key.PublicPEM());
-        Next.SetURL(Address);
-        EXPECT_EQ(Next.NewVersionAvailable(false), !Case.InPlace);
+        EXPECT_EQ(NextClientRun(Address, Key), !Case.InPlace);
     }
 }
 

@@ -13,18 +13,18 @@
 #include "smooth/VazSmoothEdit.h"
 #include "tests/support/XClipboardOwner.h"
 #include "tests/support/Xvfb.h"
+#include "tests/support/XvfbFixture.h"
 
 namespace {
 
 using namespace xvfb;
 
-TEST(SmoothEditUnderXvfbTest, TypingIntoAMoneyEditAndPickingADateByClicks) {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-    GTEST_SKIP() << "SDL2 is not built";
-#endif
-    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-    TSdlOnXvfb X("1024x768x24");
-    ASSERT_FALSE(X.Display().empty());
+class SmoothEditUnderXvfbTest : public TSdlOnXvfbTest {
+protected:
+    SmoothEditUnderXvfbTest() : TSdlOnXvfbTest("1024x768x24") {}
+};
+
+TEST_F(SmoothEditUnderXvfbTest, TypingIntoAMoneyEditAndPickingADateByClicks) {
     TManualClock Clock;
     TClock* OldClock = SetClock(&Clock);
     FormatSettings.DecimalSeparator = '.';
@@ -49,13 +49,13 @@ TEST(SmoothEditUnderXvfbTest, TypingIntoAMoneyEditAndPickingADateByClicks) {
             if (Mode == TVazSmoothCalendarDateMode::dmDay) Picked = Date;
         };
         Form.Show();
-        X.Pump(50);
+        X->Pump(50);
 
         const TPoint InEdit = Money->ClientToScreen({100, 10});
         ASSERT_TRUE(ClickAt(InEdit.X, InEdit.Y));
-        for (int I = 0; I < 200 && !Money->Focused(); ++I) X.Pump(1);
+        for (int I = 0; I < 200 && !Money->Focused(); ++I) X->Pump(1);
         ASSERT_EQ(RunTool({"xdotool", "type", "--delay", "0", "1234567"}), 0);
-        for (int I = 0; I < 400 && Money->Text() != "1,234,567"; ++I) X.Pump(1);
+        for (int I = 0; I < 400 && Money->Text() != "1,234,567"; ++I) X->Pump(1);
         EXPECT_EQ(Money->Text(), "1,234,567");
 
         // The cell of 17 December 2025, counted from the column of the 1st.
@@ -66,7 +66,7 @@ TEST(SmoothEditUnderXvfbTest, TypingIntoAMoneyEditAndPickingADateByClicks) {
             {Integer(Area.X + Calendar->GetCellWidth() * (Index % 7 + 0.5)),
              Integer(Area.Y + Calendar->GetCellHeight() * (Index / 7 + 0.5))});
         ASSERT_TRUE(ClickAt(Day.X, Day.Y));
-        for (int I = 0; I < 200 && Picked == 0; ++I) X.Pump(1);
+        for (int I = 0; I < 200 && Picked == 0; ++I) X->Pump(1);
         EXPECT_EQ(Picked, EncodeDate(2025, 12, 17));
     }
     FormatSettings = TFormatSettings();
@@ -74,16 +74,10 @@ TEST(SmoothEditUnderXvfbTest, TypingIntoAMoneyEditAndPickingADateByClicks) {
 }
 
 // The other program sends its text in chunks, as a large one comes: it crosses the display once.
-TEST(SmoothEditUnderXvfbTest, CtrlVAsksAnotherProgramForItsTextOnce) {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-    GTEST_SKIP() << "SDL2 is not built";
-#endif
-    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-    TSdlOnXvfb X("1024x768x24");
-    ASSERT_FALSE(X.Display().empty());
+TEST_F(SmoothEditUnderXvfbTest, CtrlVAsksAnotherProgramForItsTextOnce) {
     String Text;
     while (Text.size() < 200'000) Text += IntToStr(Integer(Text.size())) + " \xC3\xBC\xE2\x82\xAC ";
-    TXClipboardOwner Owner(X.Display(), Text, 1 << 14);
+    TXClipboardOwner Owner(X->Display(), Text, 1 << 14);
     ASSERT_TRUE(Owner.Owns());
     DesktopClipboardChanged();  // as the program starts: no copy of its own from tests before
     TForm Form(nullptr);
@@ -93,12 +87,12 @@ TEST(SmoothEditUnderXvfbTest, CtrlVAsksAnotherProgramForItsTextOnce) {
     Edit->SetParent(&Form);
     Edit->SetBounds(20, 20, 200, 21);
     Form.Show();
-    X.Pump(50);
+    X->Pump(50);
 
     const auto PumpUntil = [&](const auto& Done) {
         for (const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
              !Done() && std::chrono::steady_clock::now() < Until;)
-            X.Pump(1);
+            X->Pump(1);
         return Done();
     };
     const TPoint InEdit = Edit->ClientToScreen({100, 10});
