@@ -100,10 +100,11 @@ String TNetUpdate::PrivateTempDir() {
     if (FPrivateTempDir.empty()) {
         String Base;
         GetTempPath(Base);
-        RemoveAbandonedFolders(Base, PrivateFolderPrefix, [](const String& Folder) {
+        RemoveAbandonedFolders(Base, PrivateFolderPrefix, [this](const String& Folder) {
             String Why;
-            if (RecoverCutInstalls(Folder))
-                TUpdateRecord::WriteSaved(IncludeTrailingPathDelimiter(Folder) + SwitchedRecordName, Why);
+            if (RecoverCutInstalls(Folder) &&
+                !TUpdateRecord::WriteSaved(IncludeTrailingPathDelimiter(Folder) + SwitchedRecordName, Why))
+                DoStatus(976, "The release cannot be recorded: " + Why, 1, 0);
         });
         FPrivateTempHandle = MakeLockedFolder(Base, PrivateFolderPrefix, FPrivateTempDir);  // mode 0700
     }

@@ -30,7 +30,7 @@ bool CopyInto(const String& Source, int Out) {
     struct stat Info {};
     bool Done = ::fstat(In, &Info) == 0;
     static thread_local char Buffer[1 << 16];
-    for (ssize_t Read; Done && (Read = ::read(In, Buffer, sizeof Buffer)) != 0;) {
+    for (long Read; Done && (Read = ReadOnce(In, Buffer, sizeof Buffer)) != 0;) {
         Done = Read > 0;
         for (ssize_t At = 0; Done && At < Read;) {
             const ssize_t Written = ::write(Out, Buffer + At, size_t(Read - At));

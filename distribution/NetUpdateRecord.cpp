@@ -29,14 +29,16 @@ bool TUpdateRecord::Empty() const {
     return FValues.empty() || !FEntry.Save || FEntry.Key.empty() || FEntry.Section.empty();
 }
 
-void TUpdateRecord::Write() const {
+bool TUpdateRecord::Write() const {
+    if (Empty()) return true;
     TRegistry Registry;
-    if (Empty() || !OpenLastURLKey(Registry, FEntry)) return;
+    if (!OpenLastURLKey(Registry, FEntry)) return false;
     for (const auto& [Name, Text] : FValues)
         if (Text.empty())
             Registry.DeleteValue(Name);
         else
             Registry.WriteString(Name, Text);
+    return true;
 }
 
 // The file: the entry in section "entry" (root 1 for the machine's), the values in "values" in
@@ -66,7 +68,7 @@ bool TUpdateRecord::WriteSaved(const String& FileName, String& Why) {
     Content.ReadSectionValues("values", &Values);
     for (Integer I = 0; I < Values.Count(); ++I) Record.FValues.emplace_back(Values.Names(I), Values.ValueFromIndex(I));
     try {
-        Record.Write();
+        if (!Record.Write()) Why = "the registry key " + Record.FEntry.Key + "\\" + Record.FEntry.Section + " cannot be opened";
     } catch (const Exception& E) {
         Why = E.Message();
     }

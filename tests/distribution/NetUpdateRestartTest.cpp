@@ -11,12 +11,14 @@
 #include <map>
 #include <sstream>
 
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "tests/support/ScopedVariable.h"
 #include "platform/win/Process.h"
 #include "platform/win/RegistryClass.h"
 #include "platform/win/Synch.h"
 #include "platform/win/SzddFormat.h"
+#include "distribution/NetUpdateRecord.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
 
 namespace {
@@ -439,6 +441,20 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
 
 // The release is recorded once the restart program has put it wholly in place, and only then: one
 // it keeps out, for a component that cannot be made ready, is offered again by the next check.
+// A record the registry cannot take is said so, and not taken for written.
+TEST_F(NetUpdateRestartTest, ARecordTheRegistryRefusesSaysWhy) {
+    TUpdateRecord Record(RecordEntry);
+    Record.SetDate(EncodeDate(2099, 1, 1));
+    const std::string Saved = Temp.File("nusetup.recorded");
+    Record.Save(Saved);
+    Temp.Write("registry", "a file where the registry's folder would be");
+    SetRegistryFolder(Temp.File("registry") + "/shipwright");
+    String Why;
+    EXPECT_FALSE(TUpdateRecord::WriteSaved(Saved, Why));
+    EXPECT_NE(Why.find("cannot be opened"), String::npos) << Why;
+    EXPECT_FALSE(FileExists(Saved));
+}
+
 TEST_F(NetUpdateRestartTest, AReleaseKeptOutIsOfferedAgain) {
     const TSigningKey Key;
     const TTempFolder Work;
