@@ -93,22 +93,32 @@ std::shared_ptr<const TUpdateControlFile> TNetUpdate::ControlFile() {
 // Folders
 
 // The folder is locked while this program lives, and then while the restart program it is handed
-// to lives: one whose lock is free was left by a client that was killed, and goes, once an install
-// it was cut short in is finished or undone. The release of a switch finished then, or by a restart
-// program that ended before it wrote the record, is recorded on the way.
+// to lives: one whose lock is free was left by a client that was killed, and goes, once what it was
+// cut short in is settled.
 String TNetUpdate::PrivateTempDir() {
     if (FPrivateTempDir.empty()) {
         String Base;
         GetTempPath(Base);
         RemoveAbandonedFolders(Base, PrivateFolderPrefix, [this](const String& Folder) {
-            String Why;
-            if (RecoverCutInstalls(Folder) &&
-                !TUpdateRecord::WriteSaved(IncludeTrailingPathDelimiter(Folder) + SwitchedRecordName, Why))
-                DoStatus(976, "The release cannot be recorded: " + Why, 1, 0);
+            RecoverHandOver(Folder);
+            return true;
         });
         FPrivateTempHandle = MakeLockedFolder(Base, PrivateFolderPrefix, FPrivateTempDir);  // mode 0700
     }
     return FPrivateTempDir;
+}
+
+// A staging folder is locked while its owner lives: one whose lock is free was left by a restart
+// program (or client) that was killed. Once none is at work in the folder, the release of a switch
+// finished then, or by a restart program that ended before it wrote the record, is recorded; the
+// record of a switch undone, or never begun, goes.
+void TNetUpdate::RecoverHandOver(const String& Folder) {
+    if (!RecoverCutInstalls(Folder)) return;
+    const String Path = IncludeTrailingPathDelimiter(Folder);
+    String Why;
+    if (!TUpdateRecord::WriteSaved(Path + SwitchedRecordName, Why))
+        DoStatus(976, "The release cannot be recorded: " + Why, 1, 0);
+    DeleteFile(Path + HandedOverRecordName);
 }
 
 String TNetUpdate::StagingFolder() {
@@ -219,6 +229,9 @@ Integer TNetUpdate::GetControlFile() {
     FCancelled = false;
     FControlFileVerified = false;
     FControlFile.reset();
+    // A restart program handed over to in the TempDirectory may have ended part-way there: that
+    // is settled before the run puts anything in it. (The private folder settles as it is made.)
+    if (!FUseWinTempDir) RecoverHandOver(FTempDirectory);
     const String Address = GetControlFileURL();
     const String Folder = WinTempDir();
     if (Address.empty() || !URLGetText(Address, Folder)) {

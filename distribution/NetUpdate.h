@@ -476,6 +476,11 @@ private:
     bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected,
                         const String& Received);
     String PrivateTempDir();
+    // Settles what restart programs (or clients) that ended part-way left in the hand-over folder
+    // Folder: each switch they cut short is finished or undone and, once no restart program works
+    // there, the release of one that went through is recorded and a record no switch took goes.
+    // Nothing is done in a folder that is not this user's own.
+    void RecoverHandOver(const String& Folder);
 
     bool FApplyPatch = false;
     TNetUpdateAuthentication FAuthenticate = TNetUpdateAuthentication::waNever;

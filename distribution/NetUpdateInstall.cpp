@@ -80,11 +80,11 @@ constexpr const char* JournalMark = "WUPD1";
 
 constexpr const char* StagingFolderPrefix = "stage.";
 
-// Whether Path is a folder of this user that no other user may write in.
-bool PrivateFolder(const String& Path) {
+// Whether Path is a folder of this user that no other user may write in (nor, with Shut 077, see).
+bool PrivateFolder(const String& Path, mode_t Shut = 022) {
     struct stat Info {};
     return ::lstat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode) && Info.st_uid == ::geteuid() &&
-           (Info.st_mode & 022) == 0;
+           (Info.st_mode & Shut) == 0;
 }
 
 }  // namespace
@@ -326,25 +326,26 @@ void TUpdateInstall::Recover(const String& Journal) {
     ::unlink(Journal.c_str());
 }
 
+String MakeStagingFolder(const String& Folder, int& Lock) {
+    String Path;
+    Lock = MakeLockedFolder(Folder, StagingFolderPrefix, Path);
+    return Lock >= 0 ? Path + "/" : String();
+}
+
 String MakeStagingFolder(const String& Folder) {
-    String Path = IncludeTrailingPathDelimiter(Folder) + StagingFolderPrefix + "XXXXXX";
-    return ::mkdtemp(Path.data()) ? Path + "/" : String();
+    int Lock = -1;
+    const String Path = MakeStagingFolder(Folder, Lock);
+    if (Lock >= 0) ::close(Lock);
+    return Path;
 }
 
 bool RecoverCutInstalls(const String& Folder) {
-    if (!PrivateFolder(Folder)) return false;
-    const String Path = IncludeTrailingPathDelimiter(Folder);
-    TSearchRec Entry;
-    std::vector<String> Stages;
-    if (FindFirst(Path + StagingFolderPrefix + "*", faDirectory, Entry) == 0) {
-        do
-            if (Entry.Attr & faDirectory) Stages.push_back(Path + Entry.Name);
-        while (FindNext(Entry) == 0);
-        FindClose(Entry);
-    }
-    for (const String& Stage : Stages)
-        if (PrivateFolder(Stage)) TUpdateInstall::Recover(IncludeTrailingPathDelimiter(Stage) + InstallJournalName);
-    return true;
+    return PrivateFolder(Folder) && RemoveAbandonedFolders(Folder, StagingFolderPrefix, [](const String& Stage) {
+               // Only a folder made as a staging folder is: one of the user's that has such a name stays.
+               if (!PrivateFolder(Stage, 077)) return false;
+               TUpdateInstall::Recover(IncludeTrailingPathDelimiter(Stage) + InstallJournalName);
+               return true;
+           });
 }
 
 String ReadOwnFile(const String& FileName) {

@@ -71,11 +71,16 @@ private:
 // The name of the journal of an install in its staging folder.
 constexpr const char* InstallJournalName = "install.journal";
 // Makes a new staging folder in Folder ("stage." and a unique ending, mode 0700) and answers its
-// path with a trailing separator; empty, errno saying why, when it cannot be made.
+// path with a trailing separator; empty, errno saying why, when it cannot be made. It is locked
+// while the handle put in Lock is open (see MakeLockedFolder): in a folder that outlives its
+// owner, a staging folder so says that the install in it goes on.
+String MakeStagingFolder(const String& Folder, int& Lock);
+// The same, for a folder that is itself locked while its owner lives: the staging folder is not.
 String MakeStagingFolder(const String& Folder);
-// Finishes or undoes each install cut short whose staging folder (with its journal) lies in
-// Folder: the private folder of a client, or of the restart program it handed over to, that has
-// ended. False, doing nothing, when Folder is not this user's own.
+// Finishes or undoes the install cut short in each staging folder in Folder whose lock is free (its
+// owner, a client or the restart program it handed over to, has ended), and removes that staging
+// folder. True when no install goes on in Folder any more; false, doing nothing, when Folder is not
+// this user's own.
 bool RecoverCutInstalls(const String& Folder);
 
 // The text of FileName when it is a regular file of this user's own, read without following a

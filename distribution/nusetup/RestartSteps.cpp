@@ -125,13 +125,14 @@ TRestartInstall::TRestartInstall(const String& Folder, TRestartLog& Log)
     : FLog(Log),
       FFolder(IncludeTrailingPathDelimiter(Folder)),
       FApplicationFolder(IncludeTrailingPathDelimiter(GetCurrentDir())),
-      FStage(MakeStagingFolder(ExpandFileName(Folder))),
+      FStage(MakeStagingFolder(ExpandFileName(Folder), FStageLock)),
       FInstall(FStage + InstallJournalName) {
     if (FStage.empty()) Stop("cannot make a staging folder in " + Folder + " : " + std::strerror(errno));
 }
 
 TRestartInstall::~TRestartInstall() {
     if (!FStage.empty()) RemoveFolderTree(FStage);
+    if (FStageLock >= 0) close(FStageLock);
 }
 
 void TRestartInstall::Add(const String& Component) {

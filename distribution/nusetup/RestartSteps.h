@@ -20,7 +20,8 @@ private:
 // Puts the components of the hand-over folder in place in the current directory as one switch:
 // what each one brings is first made whole in a staging folder of the hand-over folder, then all
 // of it takes its place together (TUpdateInstall, whose journal in the staging folder lets the
-// client that finds the hand-over folder abandoned finish the switch or undo it). A program
+// next client finish the switch or undo it). The staging folder is locked while this program
+// lives: a client takes it for abandoned only once the program has ended. A program
 // (name.EXE) cannot be taken back: what came before it is put in place before it runs. Once a
 // component cannot be made ready, nothing more is put in place or run.
 class TRestartInstall {
@@ -55,7 +56,8 @@ private:
     TRestartLog& FLog;
     String FFolder;             // the hand-over folder, with a separator at its end
     String FApplicationFolder;  // likewise
-    String FStage;              // likewise; empty when it could not be made
+    int FStageLock = -1;        // the staging folder, open and locked
+    String FStage;              // with a separator at its end; empty when it could not be made
     TUpdateInstall FInstall;
     Integer FStaged = 0;
     bool FStopped = false;

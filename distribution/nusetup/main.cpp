@@ -12,9 +12,10 @@
 //   any other  expanded when LZ-compressed, under the name recorded in it
 // Components are bare names, and nothing is written outside the application's folder. What they
 // bring is made ready in a staging folder of the folder and put in place in one switch, which a
-// client that finds the folder abandoned finishes; only a program run cuts the switch in two (see
-// TRestartInstall). The last switch carries the release's record, which the client left in the
-// folder ("nusetup.record"): the release is recorded in the registry once it is wholly in place.
+// client that finds the staging folder abandoned (its lock free) finishes; only a program run cuts
+// the switch in two (see TRestartInstall). The last switch carries the release's record, which the
+// client left in the folder ("nusetup.record"): the release is recorded in the registry once it is
+// wholly in place.
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <sys/syscall.h>
@@ -42,9 +43,10 @@ int main(int argc, char** argv) {
     TRestartLog Log(String(argv[2]) == "L");
     Log.Add(String("UPD v") + ProgramVersion + " started");
     Log.Add("UPD current directory: " + GetCurrentDir());
-    WaitForApplication(DWORD(StrToInt64Def(argv[1], 0)), Log);
     {
+        // Its staging folder, locked, says from the start that the hand-over is taken.
         TRestartInstall Install(argv[5], Log);
+        WaitForApplication(DWORD(StrToInt64Def(argv[1], 0)), Log);
         for (int I = 6; I < argc; ++I) Install.Add(argv[I]);
         Install.Finish();
     }

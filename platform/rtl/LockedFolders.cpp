@@ -57,21 +57,23 @@ int MakeLockedFolder(const String& Parent, const String& Prefix, String& Path) {
     return -1;
 }
 
-void RemoveAbandonedFolders(const String& Parent, const String& Prefix,
-                            const std::function<void(const String& Path)>& Abandoned) {
+bool RemoveAbandonedFolders(const String& Parent, const String& Prefix,
+                            const std::function<bool(const String& Path)>& Abandoned) {
     const int Folder = ::open(Parent.empty() ? "." : Parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Folder < 0) return;
+    if (Folder < 0) return true;
+    bool Unused = true;
     ForEachFolderEntry(Folder, [&](const char* Name) {
         if (std::strncmp(Name, Prefix.c_str(), Prefix.size()) != 0 || std::strlen(Name) != Prefix.size() + 6) return;
         const int Entry = OpenFolderAt(Folder, Name);
         if (Entry < 0) return;
-        if (::flock(Entry, LOCK_EX | LOCK_NB) == 0) {
-            if (Abandoned) Abandoned(WithSeparator(Parent) + Name);
-            if (RemoveFolderContents(Entry)) ::unlinkat(Folder, Name, AT_REMOVEDIR);
-        }
+        if (::flock(Entry, LOCK_EX | LOCK_NB) != 0)
+            Unused = false;
+        else if ((!Abandoned || Abandoned(WithSeparator(Parent) + Name)) && RemoveFolderContents(Entry))
+            ::unlinkat(Folder, Name, AT_REMOVEDIR);
         ::close(Entry);
     });
     ::close(Folder);
+    return Unused;
 }
 
 bool ForEachFolderEntry(int Folder, const std::function<void(const char* Name)>& Visit) {

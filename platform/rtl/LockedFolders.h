@@ -10,9 +10,10 @@
 // inherited) is open. -1 when it cannot be made or locked, errno saying why.
 int MakeLockedFolder(const String& Parent, const String& Prefix, String& Path);
 // Removes each folder Parent/Prefix + 6 characters whose lock is free: its owner has ended without
-// removing it. Abandoned, when given, is called with the path of each, locked, before it goes.
-void RemoveAbandonedFolders(const String& Parent, const String& Prefix,
-                            const std::function<void(const String& Path)>& Abandoned = {});
+// removing it. Abandoned, when given, is called with the path of each, locked, before it goes; a
+// folder for which it answers false stays. Answers whether none of them is in use (locked).
+bool RemoveAbandonedFolders(const String& Parent, const String& Prefix,
+                            const std::function<bool(const String& Path)>& Abandoned = {});
 
 // Calls Visit with the name of each entry of the folder open as Folder, but "." and "..". False when
 // it cannot be read.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -131,12 +132,18 @@ protected:
     }
 
     // The client's next check of the control file at Address, which first settles what an ended
-    // client or restart program left; answers whether it offers a release.
-    static bool NextClientRun(const std::string& Address, const TSigningKey& Key) {
+    // client or restart program left; answers whether it offers a release. Given a TempDirectory,
+    // the client hands over there, not in its private folder (UseWinTempDir false).
+    static bool NextClientRun(const std::string& Address, const TSigningKey& Key,
+                              const std::string& TempDirectory = {}) {
         TNetUpdate Next(nullptr);
         Next.LastURLEntry() = RecordEntry;
         Next.SetPublicKey(Key.PublicPEM());
         Next.SetURL(Address);
+        if (!TempDirectory.empty()) {
+            Next.SetUseWinTempDir(false);
+            Next.SetTempDirectory(TempDirectory);
+        }
         return Next.NewVersionAvailable(false);
     }
 
@@ -290,6 +297,14 @@ TEST_F(NetUpdateRestartTest, AnInstallKilledAtAnyStepIsMadeWholeByTheNextRun) {
     EXPECT_GE(Kills, 15);
 }
 
+// How many staging folders of restart programs the hand-over folder holds.
+size_t RestartStages(const std::string& HandOver) {
+    glob_t Found{};
+    const size_t Count = glob((HandOver + "/stage.*").c_str(), GLOB_ONLYDIR, nullptr, &Found) == 0 ? Found.gl_pathc : 0;
+    globfree(&Found);
+    return Count;
+}
+
 // The state its journal was left in by a restart program that was killed (empty: none was left).
 std::string RestartJournalState(const std::string& HandOver) {
     glob_t Found{};
@@ -308,8 +323,18 @@ std::string RestartJournalState(const std::string& HandOver) {
 // recorded exactly when it is new: the next run of the client, even one that finds nothing new,
 // finishes the switch once every file was ready (else takes back what was made), records the
 // release of a finished switch and removes what was left. One left as it was takes the next
-// hand-over.
-TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeForTheNextRun) {
+// hand-over. So it goes in the client's private hand-over folder and in its TempDirectory, a folder
+// of the user's that stays.
+struct THandOverRoad {
+    const char* Label;
+    bool Private;
+};
+
+void PrintTo(const THandOverRoad& Road, std::ostream* Out) { *Out << Road.Label; }
+
+class NetUpdateRestartKillTest : public NetUpdateRestartTest, public ::testing::WithParamInterface<THandOverRoad> {};
+
+TEST_P(NetUpdateRestartKillTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeForTheNextRun) {
     const TSigningKey Key;
     const std::string Nothing = ServeSigned("restart-killed/none.inf", "[update]\r\n", Key);
 
@@ -354,14 +379,19 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
     }
     const TRecord AtHandOver = Recorded();
     EXPECT_EQ(AtHandOver, OldRecord);
-    const std::string HandOver = Temp.File("NetUpdate.abcdef"), Program = HandOver + "/nusetup.exe";
+    const std::string Folder = GetParam().Private ? "NetUpdate.abcdef" : "handover";
+    const std::string HandOver = Temp.File(Folder), Program = HandOver + "/nusetup.exe";
     const auto HandOverComponents = [&] {
         std::filesystem::remove_all(HandOver);
-        for (const auto& [Name, Content] : Left) Temp.Write("NetUpdate.abcdef/" + Name, Content);
+        for (const auto& [Name, Content] : Left) Temp.Write(Folder + "/" + Name, Content);
         std::filesystem::copy_file(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup", Program,
                                    std::filesystem::copy_options::overwrite_existing);
         chmod((HandOver + "/patcher.exe").c_str(), 0700);  // downloads carry no execute right
         chmod(HandOver.c_str(), 0700);
+        if (!GetParam().Private) {  // a folder of the user's whose name only looks like a staging folder's
+            Temp.Write(Folder + "/stage.photos/mine.jpg", "mine");
+            chmod((HandOver + "/stage.photos").c_str(), 0755);
+        }
         SetRecorded(AtHandOver);
     };
     std::vector<std::string> Run{"/usr/bin/env", "-C", App.Path(), Program, "0", "X", "null", " ", HandOver,
@@ -386,8 +416,20 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
         struct stat Info {};
         return stat(App.File("app").c_str(), &Info) == 0 && (Info.st_mode & 07777) == 0750;
     };
+    // What stays of the hand-over: nothing of a private folder; of a TempDirectory, what the client
+    // left there but the record.
+    const auto TempNames = [&] {
+        std::vector<std::string> Names;
+        for (const auto& Entry : Tree(Temp.Path())) Names.push_back(Entry.first);
+        return Names;
+    };
+    HandOverComponents();
+    std::vector<std::string> Kept;
+    if (!GetParam().Private) Kept = TempNames();
+    std::erase(Kept, Folder + "/" + HandedOverRecordName);
     const auto NewRelease = Install(true);
     ASSERT_EQ(Recorded(), NewRecord);
+    EXPECT_EQ(TempNames(), Kept);
     const auto OldRelease = Install(false);
     ASSERT_EQ(NewRelease.at("app"), Files.at("app_NEW"));
     ASSERT_EQ(NewRelease.at("readme.txt"), "new readme");
@@ -412,12 +454,12 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
             const bool Killed = RunProgram(Run) == -1;
             const bool Switched = RestartJournalState(HandOver) == "ready";
             EXPECT_TRUE(Executable());
-            NextClientRun(Nothing, Key);
+            NextClientRun(Nothing, Key, GetParam().Private ? std::string() : HandOver);
             const auto Now = Tree(App.Path());
             EXPECT_TRUE(Now == OldRelease || Now == NewRelease) << testing::PrintToString(Now);
             EXPECT_EQ(Recorded(), Now == NewRelease ? NewRecord : OldRecord);
             EXPECT_TRUE(Executable());
-            EXPECT_TRUE(Tree(Temp.Path()).empty()) << testing::PrintToString(Tree(Temp.Path()));
+            EXPECT_EQ(TempNames(), Kept);
             if (!Killed) {  // the run made fewer such calls: each was tried
                 EXPECT_EQ(Now, NewRelease);
                 break;
@@ -437,6 +479,111 @@ TEST_F(NetUpdateRestartTest, ARestartKilledAtAnyStepLeavesTheApplicationWholeFor
     }
     // Every call of each kind is tried; the floor only shows the kills happened.
     EXPECT_GE(Kills, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOver, NetUpdateRestartKillTest,
+                         ::testing::Values(THandOverRoad{"PrivateFolder", true}, THandOverRoad{"TempDirectory", false}),
+                         [](const ::testing::TestParamInfo<THandOverRoad>& Info) { return Info.param.Label; });
+
+// A restart program in a TempDirectory holds the lock on its staging folder from its start: a
+// client run meanwhile, while it waits for the application or runs a program component between
+// two switches, leaves it alone, and the program puts the whole release in place and records it.
+TEST_F(NetUpdateRestartTest, ARunningRestartProgramIsLeftAloneByAClientRun) {
+    const TSigningKey Key;
+    const std::string Nothing = ServeSigned("restart-running/none.inf", "[update]\r\n", Key);
+    const std::string HandOver = Temp.File("handover"), Program = HandOver + "/nusetup.exe";
+    const auto Within = [](const std::function<bool()>& Condition) {
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Condition() && std::chrono::steady_clock::now() < Deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return Condition();
+    };
+    const struct {
+        const char* Name;
+        bool WaitsForTheApplication;
+    } Cases[] = {{"waiting for the application", true}, {"running a program component", false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::filesystem::remove_all(HandOver);
+        std::filesystem::remove_all(App.Path());
+        const TTempFolder Signals;
+        // The application, or the program component, works until it is let go.
+        const std::string Waiter = "#!/bin/sh\ntouch '" + Signals.File("started") + "'\nfor i in $(seq 1200); do [ -e '" +
+                                   Signals.File("go") + "' ] && exit 0; sleep 0.05; done\n";
+        Temp.Write("handover/a_NEW", "new a");
+        Temp.Write("handover/b_NEW", "new b");
+        Temp.Write("handover/wait.EXE", Waiter);
+        std::filesystem::copy_file(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup", Program);
+        chmod(HandOver.c_str(), 0700);
+        TUpdateRecord Record(RecordEntry);
+        Record.SetDate(EncodeDate(2099, 1, 1));
+        Record.Save(HandOver + "/" + HandedOverRecordName);
+        SetRecorded({{"LastDate", "01/01/2000"}});
+        App.Write("a", "old a");
+        App.Write("b", "old b");
+
+        DWORD ApplicationId = 0;
+        HANDLE Application = nullptr;
+        std::vector<std::string> Run{"/usr/bin/env", "-C", App.Path(), Program, "0", "X", "null", " ", HandOver,
+                                     "a_NEW", "wait.EXE", "b_NEW"};
+        if (Case.WaitsForTheApplication) {
+            Application = StartProcess({"/bin/sh", "-c", Waiter}, "", &ApplicationId);
+            ASSERT_NE(Application, nullptr);
+            Run[4] = std::to_string(ApplicationId);
+            Run.erase(Run.begin() + 10);
+        }
+        const HANDLE Restart = StartProcess(Run, "");
+        ASSERT_NE(Restart, nullptr);
+        ASSERT_TRUE(Within([&] { return Signals.Exists("started") && RestartStages(HandOver) == 1; }));
+        NextClientRun(Nothing, Key, HandOver);
+        EXPECT_EQ(RestartStages(HandOver), 1u);
+        EXPECT_TRUE(FileExists(HandOver + "/" + HandedOverRecordName));
+        EXPECT_EQ(Recorded(), (TRecord{{"LastDate", "01/01/2000"}}));
+        EXPECT_EQ(App.Read("a"), Case.WaitsForTheApplication ? "old a" : "new a");
+
+        Signals.Write("go", "");
+        EXPECT_EQ(WaitForSingleObject(Restart, 60000), WAIT_OBJECT_0);
+        CloseHandle(Restart);
+        if (Application) CloseHandle(Application);
+        EXPECT_EQ(App.Read("a"), "new a");
+        EXPECT_EQ(App.Read("b"), "new b");
+        EXPECT_EQ(Recorded(), (TRecord{{"LastDate", "01/01/2099"}}));
+        EXPECT_EQ(RestartStages(HandOver), 0u);
+        EXPECT_FALSE(FileExists(HandOver + "/" + HandedOverRecordName));
+    }
+}
+
+// A record that an earlier hand-over left in the TempDirectory, whose restart program ended before
+// its switch, goes with the next hand-over: the restart program carries no record but its own
+// run's, and this run, which keeps no registry entry, has none.
+TEST_F(NetUpdateRestartTest, AHandOverCarriesNoRecordOfAnEarlierOne) {
+    const TSigningKey Key;
+    const std::string HandOver = Temp.File("handover"), Record = HandOver + "/" + HandedOverRecordName;
+    TUpdateRecord Earlier(RecordEntry);
+    Earlier.SetDate(EncodeDate(2099, 1, 1));
+    std::filesystem::create_directories(HandOver);
+    chmod(HandOver.c_str(), 0700);
+    Earlier.Save(Record);
+
+    const std::string Component = "new app";
+    TStubRestartClient Client;
+    Client.SetUseWinTempDir(false);
+    Client.SetTempDirectory(HandOver);
+    Client.SetPublicKey(Key.PublicPEM());
+    Client.SetURL(ServeSigned("earlier-record/update.inf",
+                              "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
+                              "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                                  Serve("earlier-record/app_NEW", Component) + "\r\nsha256=" + SHA256Hex(Component) +
+                                  "\r\nfilesize=" + std::to_string(Component.size()) + "\r\ntargetdir=" + HandOver + "\r\n",
+                              Key));
+    Client.SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+    Client.OnAppRestart = [](TObject*, bool& Allow) { Allow = true; };
+    bool Closed = false;
+    Client.OnAppDoClose = [&](TObject*) { Closed = true; };
+    Client.DoUpdate(false);
+    EXPECT_TRUE(Closed);
+    EXPECT_EQ(ReadFileText(HandOver + "/app_NEW"), Component);
+    EXPECT_FALSE(FileExists(Record));
 }
 
 // The release is recorded once the restart program has put it wholly in place, and only then: one
