@@ -553,6 +553,35 @@ TEST_F(NetUpdateRestartTest, ARunningRestartProgramIsLeftAloneByAClientRun) {
     }
 }
 
+// What a restart program that ended left in a TempDirectory is settled only in a folder of the
+// user's own, in which no other user may write.
+TEST_F(NetUpdateRestartTest, OnlyATempDirectoryOfTheUsersOwnIsSettled) {
+    const TSigningKey Key;
+    const std::string Nothing = ServeSigned("restart-shared/none.inf", "[update]\r\n", Key);
+    const std::string HandOver = Temp.File("handover");
+    const struct {
+        const char* Name;
+        mode_t Mode;
+        bool Settled;
+    } Cases[] = {{"the user's own", 0700, true}, {"others may write in it", 0777, false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::filesystem::remove_all(HandOver);
+        SetRecorded({{"LastDate", "01/01/2000"}});
+        // The restart program ended after its switch, before it wrote the record.
+        Temp.Write("handover/stage.abcdef/0.cab/readme.txt", "staged");
+        chmod((HandOver + "/stage.abcdef").c_str(), 0700);
+        TUpdateRecord Record(RecordEntry);
+        Record.SetDate(EncodeDate(2099, 1, 1));
+        Record.Save(HandOver + "/" + SwitchedRecordName);
+        chmod(HandOver.c_str(), Case.Mode);
+        NextClientRun(Nothing, Key, HandOver);
+        EXPECT_EQ(RestartStages(HandOver), Case.Settled ? 0u : 1u);
+        EXPECT_EQ(FileExists(HandOver + "/" + SwitchedRecordName), !Case.Settled);
+        EXPECT_EQ(Recorded(), (TRecord{{"LastDate", Case.Settled ? "01/01/2099" : "01/01/2000"}}));
+    }
+}
+
 // A record that an earlier hand-over left in the TempDirectory, whose restart program ended before
 // its switch, goes with the next hand-over: the restart program carries no record but its own
 // run's, and this run, which keeps no registry entry, has none.
