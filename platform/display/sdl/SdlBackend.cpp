@@ -361,9 +361,14 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     if (!WasShown || Activate) RaiseOwnedWindows(*N);
 }
 
-// Marked for the window manager as it was made, each time it shows (SdlX11.h).
-void TSdlBackend::MarkStates(const TNative& N) {
-    SetSdlWindowStates(N.Window, N.Flags & SDL_WINDOW_SKIP_TASKBAR, N.Flags & SDL_WINDOW_ALWAYS_ON_TOP);
+// Marked for the window manager as it was made, each time it shows (SdlX11.h). A window shown
+// active (not a menu, a list, a tip) while a modal loop holds its owner is modal: unmarked, the
+// window manager's Alt+Tab would go from it to that owner, which hands the keyboard straight back,
+// and never reach another program.
+void TSdlBackend::MarkStates(const TNative& N) const {
+    const HWND Owner = GetWindow(N.Wnd, GW_OWNER);
+    const bool Modal = !N.ShownInactive && OwnerWindow(N) && !IsWindowEnabled(Owner) && IsWindowEnabled(N.Wnd);
+    SetSdlWindowStates(N.Window, N.Flags & SDL_WINDOW_SKIP_TASKBAR, N.Flags & SDL_WINDOW_ALWAYS_ON_TOP, Modal);
 }
 
 // The X window of the window that owns N's, if it has one.

@@ -60,7 +60,7 @@ private:
     static bool IsBare(const TNative& N);
     void ApplyShape(TNative& N);
     void ApplyIcon(TNative& N);
-    static void MarkStates(const TNative& N);
+    void MarkStates(const TNative& N) const;
     TNative* NativeOfEvent(unsigned WindowId);
     TNative* NativeOfXWindow(unsigned long XWindow) const;
     bool XPointerPlace(const SDL_SysWMmsg* Msg, POINT& At) const;

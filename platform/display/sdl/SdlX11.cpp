@@ -209,7 +209,7 @@ void NameWindowManagerHints() {
     XCloseDisplay(Dpy);
 }
 
-void SetSdlWindowStates(SDL_Window* Window, bool SkipTaskbar, bool OnTop) {
+void SetSdlWindowStates(SDL_Window* Window, bool SkipTaskbar, bool OnTop, bool Modal) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;
     if (!X11Of(Window, Dpy, Xw)) return;
@@ -218,6 +218,7 @@ void SetSdlWindowStates(SDL_Window* Window, bool SkipTaskbar, bool OnTop) {
         States.insert(States.end(), {XInternAtom(Dpy, "_NET_WM_STATE_SKIP_TASKBAR", False),
                                      XInternAtom(Dpy, "_NET_WM_STATE_SKIP_PAGER", False)});
     if (OnTop) States.push_back(XInternAtom(Dpy, "_NET_WM_STATE_ABOVE", False));
+    if (Modal) States.push_back(XInternAtom(Dpy, "_NET_WM_STATE_MODAL", False));
     const Atom State = XInternAtom(Dpy, "_NET_WM_STATE", False);
     if (States.empty()) XDeleteProperty(Dpy, Xw, State);
     else

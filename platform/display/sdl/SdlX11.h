@@ -63,8 +63,9 @@ int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres);
 void NameWindowManagerHints();
 // The window manager drops a window's states (_NET_WM_STATE) as it goes out of sight, and SDL sets
 // them only as it makes the window: set again before it shows again, a window keeps out of the task
-// list and the window manager's Alt+Tab (SkipTaskbar) and above other windows (OnTop).
-void SetSdlWindowStates(SDL_Window* Window, bool SkipTaskbar, bool OnTop);
+// list and the window manager's Alt+Tab (SkipTaskbar) and above other windows (OnTop); a modal
+// window (Modal) stands for the window it is transient for in the window manager's Alt+Tab.
+void SetSdlWindowStates(SDL_Window* Window, bool SkipTaskbar, bool OnTop, bool Modal);
 // Gives the keyboard back to the desktop, as X has it without a window manager: to the window under
 // the pointer, whichever program's.
 void FocusPointerRoot(SDL_Window* Window);

@@ -1,10 +1,10 @@
 // Activation of forms under the SDL2 back end on an Xvfb server, bare and under a window manager
 // (openbox): a modal form holds the form behind it (clicks through the X server reach neither that
 // form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
-// end), also when it came while another program had the keyboard; another program taking the
-// keyboard leaves the active form inactive, and a press it took the pointer from over; a minimized
-// form the desktop activates comes back; without a window manager a minimized form gives the
-// keyboard away.
+// end), also when it came while another program had the keyboard, and under the window manager
+// Alt+Tab goes from it to another program and back; another program taking the keyboard leaves the
+// active form inactive, and a press it took the pointer from over; a minimized form the desktop
+// activates comes back; without a window manager a minimized form gives the keyboard away.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "StandardSample.h"
 #include "tests/support/ScopedVariable.h"
@@ -104,6 +105,7 @@ protected:
 
     void HoldsTheFormBehindItAndKeepsAnswering();
     void AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
+    void AltTabFromAModalFormReachesAnotherProgram();
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     void AFormTheProgramActivatesComesToTheFront();
     void APopUpStaysWhereTheProgramPutsIt();
@@ -238,6 +240,53 @@ void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboar
     EXPECT_EQ(Seen.Result, mrOk) << "Return reaches its default button";
     X->Pump(20);
     EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "closed, it gives the keyboard to its owner";
+}
+
+// Under a window manager Alt+Tab from a modal form reaches another program, and the next Alt+Tab
+// comes back to the modal form: the form it holds, taken in its place, would hand the keyboard
+// straight back to it. The form has no system menu, as a question without a Cancel has none.
+void ActivationUnderXvfbTest::AltTabFromAModalFormReachesAnotherProgram() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    TForm Owner(nullptr);
+    Owner.SetCaption("Owner");
+    Owner.SetBounds(40, 40, 560, 420);
+    Owner.Show();
+    ASSERT_TRUE(PumpUntil([&] { return Owner.Active(); }));
+    const TOtherProgramWithTheKeyboard Other("640+300", FUnderWindowManager);
+    ASSERT_TRUE(Other.TookTheKeyboard());
+    const std::string OtherWindow = InputFocus();
+    ASSERT_EQ(RunTool({"xdotool", "windowactivate", "--sync", std::to_string(XWindowNamed("^Owner$"))}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Owner.Active(); }));
+
+    TForm Dialog(nullptr);
+    Dialog.SetCaption("ModalDialog");
+    Dialog.SetBorderStyle(TFormBorderStyle::bsDialog);
+    Dialog.SetBorderIcons({});
+    Dialog.SetBounds(60, 60, 220, 140);
+    std::string DialogWindow, Reached;
+    bool Ran = false, Took = false, Kept = false, Back = false;
+    Application->OnIdle = [&](TObject*, bool&) {
+        if (std::exchange(Ran, true)) return;
+        if (PumpUntil([&] { return Dialog.Active(); })) DialogWindow = std::to_string(XWindowNamed("^ModalDialog$"));
+        Took = PumpUntil([&] { return InputFocus() == DialogWindow; });
+        if (Took) {
+            EXPECT_EQ(RunTool({"xdotool", "key", "alt+Tab"}), 0);
+            PumpUntil([&] { return InputFocus() == OtherWindow; });
+            X->Pump(50);
+            Reached = InputFocus();
+            Kept = !Dialog.Active();
+            EXPECT_EQ(RunTool({"xdotool", "key", "alt+Tab"}), 0);
+            Back = PumpUntil([&] { return InputFocus() == DialogWindow && Dialog.Active(); });
+        }
+        Dialog.SetModalResult(mrAbort);
+        PostMessage(Dialog.Handle(), WM_NULL, 0, 0);  // the loop waits for a message to see it
+    };
+    Dialog.ShowModal();
+    Application->OnIdle = nullptr;
+    ASSERT_TRUE(Took) << "the modal form took the keyboard";
+    EXPECT_EQ(Reached, OtherWindow) << "Alt+Tab reaches the other program, which keeps the keyboard";
+    EXPECT_TRUE(Kept) << "the modal form is inactive";
+    EXPECT_TRUE(Back) << "the next Alt+Tab comes back to the modal form";
 }
 
 void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInactive() {
@@ -432,6 +481,7 @@ void ActivationUnderXvfbTest::APressLetGoInAnotherProgramLeavesTheNextClickWhole
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
     AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
+    AltTabFromAModalFormReachesAnotherProgram();
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     AFormTheProgramActivatesComesToTheFront();
     APopUpStaysWhereTheProgramPutsIt();
