@@ -212,9 +212,10 @@ void TVazToolBarPager::WMKeyDown(TMessage& Message) {
         case VK_ESCAPE: {
             const bool TookTips = FTabShortCutHintShowing;
             HideTabShortCutHints(false);
-            // The keyboard goes back to what had it before Alt; else to the control before the pager.
+            // The keyboard goes back to what had it before Alt; else to the control before the pager
+            // where Tab stops (one it passes over, a status bar, would take the keys and show no focus).
             if (TookTips) KeyboardBackWhenActive(this, FFocusCtrlH);
-            TWinControl* Before = Parent() ? Parent()->FindNextControl(this, false, false, true) : nullptr;
+            TWinControl* Before = Parent() ? Parent()->FindNextControl(this, false, true, true) : nullptr;
             if (Focused() && Before && Before != this && Before->CanFocus()) Before->SetFocus();
             // Spent on the tips: offered on as a dialog key, it would cancel the window too.
             if (TookTips) return;

@@ -376,6 +376,19 @@ TEST_F(PagerKeysTest, EscArrowsAndDownLeaveKeyTipMode) {
     EXPECT_TRUE(Edit->Focused()) << "the control before the pager takes the focus";
 }
 
+// Esc on the focused tab row, with no tips up, goes to the control before the pager only when the
+// keyboard stops there: a control Tab passes over (a status bar) would take the keys and show no
+// focus.
+TEST_F(PagerKeysTest, EscOnTheTabRowGoesToNoControlTabPassesOver) {
+    for (const bool Stop : {true, false}) {
+        Edit->SetTabStop(Stop);
+        Pager->SetFocus();
+        Type(VK_ESCAPE);
+        EXPECT_EQ(Edit->Focused(), Stop) << "tab stop: " << Stop;
+        EXPECT_EQ(Pager->Focused(), !Stop) << "tab stop: " << Stop;
+    }
+}
+
 TEST_F(PagerKeysTest, FocusLeavingThePagerEndsKeyTipModeAndRestoreFocusGivesItBack) {
     EnterKeyTipMode();
     Edit->SetFocus();
