@@ -120,6 +120,10 @@ protected:
     std::string HandOver(const std::string& Address, const TSigningKey& Key) {
         TStubRestartClient Client;
         Client.LastURLEntry() = RecordEntry;
+        return HandOver(Client, Address, Key);
+    }
+    // The same, by a client set up beforehand.
+    static std::string HandOver(TStubRestartClient& Client, const std::string& Address, const TSigningKey& Key) {
         Client.SetPublicKey(Key.PublicPEM());
         Client.SetURL(Address);
         Client.SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
@@ -587,31 +591,23 @@ TEST_F(NetUpdateRestartTest, OnlyATempDirectoryOfTheUsersOwnIsSettled) {
 // run's, and this run, which keeps no registry entry, has none.
 TEST_F(NetUpdateRestartTest, AHandOverCarriesNoRecordOfAnEarlierOne) {
     const TSigningKey Key;
-    const std::string HandOver = Temp.File("handover"), Record = HandOver + "/" + HandedOverRecordName;
+    const std::string Folder = Temp.File("handover"), Record = Folder + "/" + HandedOverRecordName;
     TUpdateRecord Earlier(RecordEntry);
     Earlier.SetDate(EncodeDate(2099, 1, 1));
-    std::filesystem::create_directories(HandOver);
-    chmod(HandOver.c_str(), 0700);
+    std::filesystem::create_directories(Folder);
+    chmod(Folder.c_str(), 0700);
     Earlier.Save(Record);
 
     const std::string Component = "new app";
+    const std::string Text = "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
+                             "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                             Serve("earlier-record/app_NEW", Component) + "\r\nsha256=" + SHA256Hex(Component) +
+                             "\r\nfilesize=" + std::to_string(Component.size()) + "\r\ntargetdir=" + Folder + "\r\n";
     TStubRestartClient Client;
     Client.SetUseWinTempDir(false);
-    Client.SetTempDirectory(HandOver);
-    Client.SetPublicKey(Key.PublicPEM());
-    Client.SetURL(ServeSigned("earlier-record/update.inf",
-                              "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
-                              "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
-                                  Serve("earlier-record/app_NEW", Component) + "\r\nsha256=" + SHA256Hex(Component) +
-                                  "\r\nfilesize=" + std::to_string(Component.size()) + "\r\ntargetdir=" + HandOver + "\r\n",
-                              Key));
-    Client.SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
-    Client.OnAppRestart = [](TObject*, bool& Allow) { Allow = true; };
-    bool Closed = false;
-    Client.OnAppDoClose = [&](TObject*) { Closed = true; };
-    Client.DoUpdate(false);
-    EXPECT_TRUE(Closed);
-    EXPECT_EQ(ReadFileText(HandOver + "/app_NEW"), Component);
+    Client.SetTempDirectory(Folder);
+    HandOver(Client, ServeSigned("earlier-record/update.inf", Text, Key), Key);
+    EXPECT_EQ(ReadFileText(Folder + "/app_NEW"), Component);
     EXPECT_FALSE(FileExists(Record));
 }
 
