@@ -116,10 +116,11 @@ void TNetUpdate::RecoverHandOver(const String& Folder) {
     if (!RecoverCutInstalls(Folder)) return;
     const String Path = IncludeTrailingPathDelimiter(Folder);
     String Why;
-    if (!TUpdateRecord::WriteSaved(Path + SwitchedRecordName, Why))
-        DoStatus(976, "The release cannot be recorded: " + Why, 1, 0);
+    if (!TUpdateRecord::WriteSaved(Path + SwitchedRecordName, Why)) ReportUnrecorded(Why);
     DeleteFile(Path + HandedOverRecordName);
 }
+
+void TNetUpdate::ReportUnrecorded(const String& Why) { DoStatus(976, "The release cannot be recorded: " + Why, 1, 0); }
 
 String TNetUpdate::StagingFolder() {
     const String Private = PrivateTempDir();
@@ -443,10 +444,13 @@ TDateTime TNetUpdate::UpdateDateGet() {
     return Result;
 }
 
+// Setting the date or the address, like reading them, has nowhere to say that the registry cannot
+// be reached.
 void TNetUpdate::UpdateDatePut(TDateTime Date) {
     TUpdateRecord Record(FLastURLEntry);
     Record.SetDate(Date);
-    Record.Write();
+    String Why;
+    Record.Write(Why);
 }
 
 String TNetUpdate::URLGet() {
@@ -458,5 +462,6 @@ String TNetUpdate::URLGet() {
 void TNetUpdate::URLPut(const String& Value) {
     TUpdateRecord Record(FLastURLEntry);
     Record.SetAddress(Value);
-    Record.Write();
+    String Why;
+    Record.Write(Why);
 }

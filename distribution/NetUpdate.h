@@ -437,6 +437,8 @@ private:
     // Leaves that record in FileName for the restart program, whose switch puts it in place with
     // the application components (reported when it cannot).
     void HandOverRecord(const String& FileName);
+    // Says in the status that the release is installed but not recorded, and why.
+    void ReportUnrecorded(const String& Why);
     // Whether the application may close for the restart program (asked through the events or the
     // dialog, unless the control file allows a silent restart).
     bool RestartAllowed();

@@ -29,16 +29,24 @@ bool TUpdateRecord::Empty() const {
     return FValues.empty() || !FEntry.Save || FEntry.Key.empty() || FEntry.Section.empty();
 }
 
-bool TUpdateRecord::Write() const {
+bool TUpdateRecord::Write(String& Why) const {
+    Why.clear();
     if (Empty()) return true;
     TRegistry Registry;
-    if (!OpenLastURLKey(Registry, FEntry)) return false;
-    for (const auto& [Name, Text] : FValues)
-        if (Text.empty())
-            Registry.DeleteValue(Name);
-        else
-            Registry.WriteString(Name, Text);
-    return true;
+    try {
+        if (!OpenLastURLKey(Registry, FEntry)) {
+            Why = "the registry key " + FEntry.Key + "\\" + FEntry.Section + " cannot be opened";
+            return false;
+        }
+        for (const auto& [Name, Text] : FValues)
+            if (Text.empty())
+                Registry.DeleteValue(Name);
+            else
+                Registry.WriteString(Name, Text);
+    } catch (const Exception& E) {
+        Why = E.Message();
+    }
+    return Why.empty();
 }
 
 // The file: the entry in section "entry" (root 1 for the machine's), the values in "values" in
@@ -67,11 +75,7 @@ bool TUpdateRecord::WriteSaved(const String& FileName, String& Why) {
     TStringList Values;
     Content.ReadSectionValues("values", &Values);
     for (Integer I = 0; I < Values.Count(); ++I) Record.FValues.emplace_back(Values.Names(I), Values.ValueFromIndex(I));
-    try {
-        if (!Record.Write()) Why = "the registry key " + Record.FEntry.Key + "\\" + Record.FEntry.Section + " cannot be opened";
-    } catch (const Exception& E) {
-        Why = E.Message();
-    }
+    const bool Written = Record.Write(Why);
     DeleteFile(FileName);
-    return Why.empty();
+    return Written;
 }

@@ -35,8 +35,8 @@ public:
     // Whether nothing is written: no value set, or an entry that is not saved.
     bool Empty() const;
     // Writes the values in the order they were set, the time before the date: a record cut short
-    // is never later than the date. False when the entry's key cannot be opened.
-    bool Write() const;
+    // is never later than the date. False, Why saying why, when the registry refuses it.
+    bool Write(String& Why) const;
     // Saves the record in FileName (atomically), for whoever finishes the switch; raises an
     // exception when it cannot.
     void Save(const String& FileName) const;

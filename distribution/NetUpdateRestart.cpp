@@ -136,7 +136,7 @@ void TNetUpdate::HandOverRecord(const String& FileName) {
     try {
         Record.Save(FileName);
     } catch (const Exception& E) {
-        DoStatus(976, "The release cannot be recorded: " + E.Message(), 1, 0);
+        ReportUnrecorded(E.Message());
     }
 }
 

@@ -191,7 +191,8 @@ Integer TNetUpdate::UpdateActions() {
     FUpdateAddress = File->Text("action", "updateURL");
     // With application components the release is whole only once the restart program has put them
     // in place: it records the release then.
-    if (FDownloadsComplete && !AppNeedsRestart()) ReleaseRecord().Write();
+    String Why;
+    if (FDownloadsComplete && !AppNeedsRestart() && !ReleaseRecord().Write(Why)) ReportUnrecorded(Why);
     if (FUtility && FApplyPatch) ExtractPatcher();
     const String Program = ExpandPrefixes(File->Text("action", "runafter"));
     String Params = File->Text("action", "runafterparam");

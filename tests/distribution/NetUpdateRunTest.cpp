@@ -154,6 +154,23 @@ TEST_F(NetUpdateRunTest, NextAddressIsRecordedBeforeTheDate) {
     EXPECT_EQ(RegistryValue("LastDate"), "01/01/2099");
 }
 
+// An installed release whose record the registry refuses is said so in the status, not taken for
+// recorded.
+TEST_F(NetUpdateRunTest, ARecordTheRegistryRefusesIsSaid) {
+    const std::string Text = ControlFile("refused", {{"plain.txt", "plain data", Target("data")}},
+                                         "[update]\r\ndate=1/1/2099\r\n");
+    Update->SetURL(ServeSigned("refused/update.inf", Text, Key));
+    Update->SetPublicKey(Key.PublicPEM());
+    const TTempFolder Elsewhere;
+    Elsewhere.Write("registry", "a file where the registry's folder would be");
+    SetRegistryFolder(Elsewhere.File("registry") + "/shipwright");
+    Update->DoUpdate(false);
+
+    EXPECT_EQ(ReadFileText(App.File("data/plain.txt")), "plain data");
+    EXPECT_TRUE(Succeeded);
+    EXPECT_TRUE(HasStatusStarting("System error : The release cannot be recorded: the registry key "));
+}
+
 TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
     const std::string Mismatch = "Downloaded file does not match the update control file : ";
     const struct {
