@@ -65,6 +65,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     Buttons->SetCaption("");
     VazGlowButton1 = Place<TVazGlowButton>(this, Buttons, "VazGlowButton1", 290, 8, 75, 25);
     VazGlowButton1->SetCaption("Ok");
+    VazGlowButton1->SetDefault(true);  // Enter saves, as Esc cancels
     VazGlowButton1->OnClick = [this](TObject* Sender) { VazGlowButton1Click(Sender); };
     VazGlowButton2 = Place<TVazGlowButton>(this, Buttons, "VazGlowButton2", 375, 8, 75, 25);
     VazGlowButton2->SetCaption("Cancel");

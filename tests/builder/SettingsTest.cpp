@@ -237,6 +237,49 @@ TEST_F(SettingsTest, EscClosesTheWindowAsCancelDoesOnceNoListIsOpen) {
     }
 }
 
+// Enter saves and closes the window as Ok does, wherever the focus is but on "Cancel", which it
+// presses; an open drop-down list takes the first Enter to close itself only.
+TEST_F(SettingsTest, EnterSavesAsOkDoesUnlessCancelHasTheFocus) {
+    OpenForm();
+    Form->Show();
+    const struct {
+        const char* Name;
+        bool OnField, ListOpen, OnCancel;
+    } Cases[] = {{"on a field", true, false, false},
+                 {"on a closed list", false, false, false},
+                 {"on an open list", false, true, false},
+                 {"on Cancel", false, false, true}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        WriteSettings("[Project Settings]\nShipwrightProjectPath=" + Files.Path() + "\n[Shipwright Environment]\nStyle=2\n");
+        TShipwrightSettingsForm* Window = OpenSettingsWindow();
+        ASSERT_NE(Window, nullptr);
+        ProcessPendingMessages();
+        Window->Edit1->SetText(Settings.Path());
+        Window->ComboBox1->SetItemIndex(5);
+        if (C.OnField) {
+            Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
+            Window->Edit1->SetFocus();
+        } else if (C.OnCancel) {
+            Window->VazGlowButton2->SetFocus();
+        } else {
+            Window->ComboBox1->SetFocus();
+        }
+        if (C.ListOpen) {
+            TestKeys({VK_F4});
+            ASSERT_TRUE(Window->ComboBox1->DroppedDown());
+            TestKeys({VK_RETURN});
+            EXPECT_FALSE(Window->ComboBox1->DroppedDown());
+            EXPECT_TRUE(Window->Visible()) << "the first Enter closes the list only";
+        }
+        TestKeys({VK_RETURN});
+        ProcessPendingMessages();
+        EXPECT_FALSE(Window->Visible());
+        EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), C.OnCancel ? Files.Path() : Settings.Path());
+        EXPECT_EQ(Read("Shipwright Environment", "Style"), C.OnCancel ? "2" : "5");
+    }
+}
+
 // Esc on the open list of looks puts back the look it opened with, in both windows, and so does
 // Cancel after a look was tried; with no look chosen, that is the look the windows have without one.
 TEST_F(SettingsTest, EscOnTheListAndCancelPutBackTheLookItOpenedWith) {
