@@ -339,6 +339,12 @@ String MakeStagingFolder(const String& Folder) {
     return Path;
 }
 
+int HoldHandOver(const String& Folder) {
+    int Lock = -1;
+    if (PrivateFolder(Folder)) MakeStagingFolder(Folder, Lock);
+    return Lock;
+}
+
 bool RecoverCutInstalls(const String& Folder) {
     return PrivateFolder(Folder) && RemoveAbandonedFolders(Folder, StagingFolderPrefix, [](const String& Stage) {
                // Only a folder made as a staging folder is: one of the user's that has such a name stays.

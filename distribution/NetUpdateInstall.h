@@ -77,6 +77,11 @@ constexpr const char* InstallJournalName = "install.journal";
 String MakeStagingFolder(const String& Folder, int& Lock);
 // The same, for a folder that is itself locked while its owner lives: the staging folder is not.
 String MakeStagingFolder(const String& Folder);
+// Takes the hand-over to a restart program in Folder from before its record is written there: in a
+// folder that the next client settles (see RecoverCutInstalls), a staging folder that stays locked
+// while the handle answered, which the restart program inherits, is open. -1 where Folder is not
+// settled or no staging folder can be made; the folder made stays for the next client to remove.
+int HoldHandOver(const String& Folder);
 // Finishes or undoes the install cut short in each staging folder in Folder whose lock is free (its
 // owner, a client or the restart program it handed over to, has ended), and removes that staging
 // folder. True when no install goes on in Folder any more; false, doing nothing, when Folder is not

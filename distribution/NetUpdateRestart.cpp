@@ -7,6 +7,7 @@
 
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
+#include "distribution/NetUpdateInstall.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,6 +25,16 @@ bool WriteNewFile(const String& FileName, const void* Bytes, size_t Size) {
     if (File < 0) return false;
     const bool Written = write(File, Bytes, Size) == ssize_t(Size);
     return close(File) == 0 && Written;
+}
+
+// Starts a program detached, with the descriptors Handles (-1: none) open in it.
+bool StartInheriting(const std::vector<String>& Arguments, std::initializer_list<int> Handles) {
+    for (const int Handle : Handles)
+        if (Handle >= 0) ::fcntl(Handle, F_SETFD, 0);
+    const bool Started = StartDetachedProcess(Arguments, "");
+    for (const int Handle : Handles)
+        if (Handle >= 0) ::fcntl(Handle, F_SETFD, FD_CLOEXEC);
+    return Started;
 }
 
 }  // namespace
@@ -112,11 +123,13 @@ void TNetUpdate::DoRestart() {
     // The release is recorded once the restart program has put it in place, not when it may still
     // be kept out.
     const String Record = IncludeTrailingPathDelimiter(Folder) + HandedOverRecordName;
+    // Another client that checks in a TempDirectory drops a record that no restart program holds.
+    const int HandOverLock = FUseWinTempDir ? -1 : HoldHandOver(Folder);
     if (Agreed && FDownloadsComplete) HandOverRecord(Record);
-    // The restart program inherits the lock on the private folder, which it removes at its end.
-    if (FPrivateTempHandle >= 0) ::fcntl(FPrivateTempHandle, F_SETFD, 0);
-    const bool Started = StartDetachedProcess(Arguments, "");
-    if (FPrivateTempHandle >= 0) ::fcntl(FPrivateTempHandle, F_SETFD, FD_CLOEXEC);
+    // The restart program inherits the locks: on the private folder, which it removes at its end, and
+    // on the hand-over in a TempDirectory.
+    const bool Started = StartInheriting(Arguments, {FPrivateTempHandle, HandOverLock});
+    if (HandOverLock >= 0) ::close(HandOverLock);
     if (!Started) {
         DeleteFile(Record);
         DoStatus(950, Program, 1, Integer(GetLastError()));

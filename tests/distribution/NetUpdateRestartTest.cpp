@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -65,15 +67,27 @@ bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
 }
 
-// A client whose restart program does nothing: it leaves the hand-over folder as the real one finds it.
+// A client whose restart program does nothing (or what Program says): it leaves the hand-over
+// folder as the real one finds it.
 class TStubRestartClient : public TNetUpdate {
 public:
-    TStubRestartClient() : TNetUpdate(nullptr) {}
+    explicit TStubRestartClient(std::string Program = "#!/bin/sh\n") : TNetUpdate(nullptr), FProgram(std::move(Program)) {}
     void ExtractUpdater() override {
-        WriteFileText(WinTempDir() + "nusetup.exe", "#!/bin/sh\n");
+        WriteFileText(WinTempDir() + "nusetup.exe", FProgram);
         chmod((WinTempDir() + "nusetup.exe").c_str(), 0700);
     }
+
+private:
+    std::string FProgram;
 };
+
+// Whether Condition holds within a minute.
+bool Within(const std::function<bool()>& Condition) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Condition() && std::chrono::steady_clock::now() < Deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Condition();
+}
 
 using TRecord = std::map<std::string, std::string>;
 
@@ -496,12 +510,6 @@ TEST_F(NetUpdateRestartTest, ARunningRestartProgramIsLeftAloneByAClientRun) {
     const TSigningKey Key;
     const std::string Nothing = ServeSigned("restart-running/none.inf", "[update]\r\n", Key);
     const std::string HandOver = Temp.File("handover"), Program = HandOver + "/nusetup.exe";
-    const auto Within = [](const std::function<bool()>& Condition) {
-        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!Condition() && std::chrono::steady_clock::now() < Deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return Condition();
-    };
     const struct {
         const char* Name;
         bool WaitsForTheApplication;
@@ -608,6 +616,39 @@ TEST_F(NetUpdateRestartTest, AHandOverCarriesNoRecordOfAnEarlierOne) {
     Client.SetTempDirectory(Folder);
     HandOver(Client, ServeSigned("earlier-record/update.inf", Text, Key), Key);
     EXPECT_EQ(ReadFileText(Folder + "/app_NEW"), Component);
+    EXPECT_FALSE(FileExists(Record));
+}
+
+// A hand-over in a TempDirectory is taken before its record is written: a client that checks there
+// before the restart program has begun its work leaves the record, which goes only once the restart
+// program has ended without a switch.
+TEST_F(NetUpdateRestartTest, AClientCheckingBeforeTheRestartProgramBeginsKeepsTheRecord) {
+    const TSigningKey Key;
+    const std::string Folder = Temp.File("handover"), Record = Folder + "/" + HandedOverRecordName;
+    std::filesystem::create_directories(Folder);
+    chmod(Folder.c_str(), 0700);
+    const TTempFolder Signals;
+    TStubRestartClient Client("#!/bin/sh\nfor i in $(seq 1200); do [ -e '" + Signals.File("go") +
+                              "' ] && exit 0; sleep 0.05; done\n");
+    Client.LastURLEntry() = RecordEntry;
+    Client.SetUseWinTempDir(false);
+    Client.SetTempDirectory(Folder);
+    const std::string Component = "new app";
+    const std::string Text = "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
+                             "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                             Serve("held-record/app_NEW", Component) + "\r\nsha256=" + SHA256Hex(Component) +
+                             "\r\nfilesize=" + std::to_string(Component.size()) + "\r\ntargetdir=" + Folder + "\r\n";
+    HandOver(Client, ServeSigned("held-record/update.inf", Text, Key), Key);
+    ASSERT_TRUE(FileExists(Record));
+
+    const std::string Nothing = ServeSigned("held-record/none.inf", "[update]\r\n", Key);
+    NextClientRun(Nothing, Key, Folder);
+    EXPECT_TRUE(FileExists(Record));
+    Signals.Write("go", "");
+    EXPECT_TRUE(Within([&] {
+        NextClientRun(Nothing, Key, Folder);
+        return RestartStages(Folder) == 0;
+    }));
     EXPECT_FALSE(FileExists(Record));
 }
 
