@@ -73,12 +73,13 @@ int ShowCommand(TWindowState State, bool Activate) {
     }
 }
 
-// A window of Width and Height centred on Area, moved as little as needed into Within, its top
-// left corner (its caption) first.
+// A window of Width and Height, no larger than Within, centred on Area and moved as little as
+// needed into Within.
 TRect Centred(const TRect& Area, Integer Width, Integer Height, const TRect& Within) {
-    const Integer Left = Area.Left + (Area.Width() - Width) / 2, Top = Area.Top + (Area.Height() - Height) / 2;
-    return Bounds(std::max(Within.Left, std::min(Left, Within.Right - Width)),
-                  std::max(Within.Top, std::min(Top, Within.Bottom - Height)), Width, Height);
+    Width = std::min(Width, Within.Width());
+    Height = std::min(Height, Within.Height());
+    return MovedInto(Bounds(Area.Left + (Area.Width() - Width) / 2, Area.Top + (Area.Height() - Height) / 2, Width, Height),
+                     Within);
 }
 
 // The same, within the work area of the monitor its centre lands on.
@@ -609,9 +610,14 @@ void TCustomForm::PlaceForShow() {
         case poScreenCenter:
             SetBoundsRect(CentredOnMonitor(Screen->MonitorFromPoint(BoundsRect().TopLeft())->BoundsRect(), FWidth, FHeight));
             return;
-        case poDesktopCenter: SetBoundsRect(Centred(Screen->DesktopRect(), FWidth, FHeight, Screen->DesktopRect())); return;
-        default: return;
+        case poDesktopCenter: SetBoundsRect(Centred(Screen->DesktopRect(), FWidth, FHeight, Screen->DesktopRect())); break;
+        default: break;
     }
+    // A window larger than the work area of its monitor (laid out for a screen of higher
+    // resolution, say) shows on it and no larger: its caption, frame and edges can be reached.
+    if (!IsTopLevel()) return;
+    const TRect Work = Monitor()->WorkareaRect();
+    if (FWidth > Work.Width() || FHeight > Work.Height()) SetBoundsRect(MovedInto(BoundsRect(), Work));
 }
 
 // With Alt down the keys are system keys, not the dialog's navigation.

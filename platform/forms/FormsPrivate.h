@@ -6,6 +6,10 @@
 // window all the same.
 inline constexpr Integer MaxWindowSize = 32767;
 
+// R no larger than Within, moved as little as needed into it, its top left corner (the caption)
+// first.
+TRect MovedInto(const TRect& R, const TRect& Within);
+
 // Being read, or made inside the loading bracket of its owner (components made there are not
 // marked themselves).
 bool IsLoading(const TComponent* Component);

@@ -128,15 +128,17 @@ TRect TScreen::WorkAreaRect() const {
     return R;
 }
 
+TRect MovedInto(const TRect& R, const TRect& Within) {
+    const Integer W = std::min(R.Width(), Within.Width()), H = std::min(R.Height(), Within.Height());
+    return Bounds(std::clamp(R.Left, Within.Left, Within.Right - W), std::clamp(R.Top, Within.Top, Within.Bottom - H), W, H);
+}
+
 void KeepOnAMonitor(TCustomForm* Window) {
     const RECT Bounds = Window->BoundsRect();
     if (MonitorFromRect(&Bounds, MONITOR_DEFAULTTONULL)) return;
     MONITORINFO Info;
     GetMonitorInfo(MonitorFromRect(&Bounds, MONITOR_DEFAULTTONEAREST), &Info);
-    const RECT& Work = Info.rcWork;
-    const Integer W = std::min(Bounds.Width(), Work.Width()), H = std::min(Bounds.Height(), Work.Height());
-    const Integer X = std::clamp(Bounds.Left, Work.Left, Work.Right - W), Y = std::clamp(Bounds.Top, Work.Top, Work.Bottom - H);
-    Window->SetBounds(X, Y, W, H);
+    Window->SetBoundsRect(MovedInto(Bounds, Info.rcWork));
 }
 
 TRect TMonitor::BoundsRect() const {

@@ -523,14 +523,14 @@ TEST_F(FormsTest, PositionCentresOnScreenOrOwner) {
     FForms.pop_back();
 }
 
-// A centred window keeps its caption on the screen: one larger than the screen lies at the work
-// area's top left, one centred on an owner at the screen's edge is moved within it.
+// A centred window keeps its caption on the screen: one larger than the screen fills the work
+// area, one centred on an owner at the screen's edge is moved within it.
 TEST_F(FormsTest, ACentredWindowStaysWithinTheWorkArea) {
     const TRect Work = Screen->MonitorFromPoint({0, 0})->WorkareaRect();
     TForm* Large = MakeForm(0, 0, Work.Width() + 300, Work.Height() + 200);
     Large->SetPosition(TPosition::poScreenCenter);
     Large->Show();
-    EXPECT_EQ(Large->BoundsRect().TopLeft(), Work.TopLeft());
+    EXPECT_EQ(Large->BoundsRect(), Work);
 
     TForm* Owner = MakeForm(Work.Right - 150, Work.Bottom - 100, 300, 200);
     Owner->Show();
@@ -541,6 +541,43 @@ TEST_F(FormsTest, ACentredWindowStaysWithinTheWorkArea) {
     EXPECT_EQ(Owned->BoundsRect().BottomRight(), Work.BottomRight());
     Owned.release();  // its owner frees it
     FForms.pop_back();
+}
+
+// Wherever its Position puts it, a window larger than the work area of its monitor (laid out for
+// a screen of higher resolution, say) shows on the work area and no larger; only the side that is
+// too large shrinks. A window that fits shows where its Position puts it, partly off the screen too.
+TEST_F(FormsTest, AWindowLargerThanTheWorkAreaShowsWithinIt) {
+    using enum TPosition;
+    const TRect Monitor = Screen->MonitorFromPoint({0, 0})->BoundsRect();
+    const TRect Work = Screen->MonitorFromPoint({0, 0})->WorkareaRect();
+    ASSERT_LT(Work.Height(), Monitor.Height()) << "a task bar takes part of the screen";
+    const Integer Wide = Work.Width() + 300, High = Work.Height() + 200;
+    struct TCase {
+        TPosition Position;
+        TRect Designed, Shown;
+    };
+    for (const TCase& Case : {
+             TCase{poDesigned, Bounds(100, 50, Wide, High), Work},
+             TCase{poDefault, Bounds(-40, -30, Wide, High), Work},
+             TCase{poScreenCenter, Bounds(100, 50, Wide, High), Work},
+             TCase{poDesktopCenter, Bounds(100, 50, Wide, High), Work},
+             TCase{poDesigned, Bounds(100, 50, 400, High), Bounds(100, Work.Top, 400, Work.Height())},
+             TCase{poDesigned, Bounds(Work.Right - 100, 50, Wide, 300), Bounds(Work.Left, 50, Work.Width(), 300)},
+             TCase{poScreenCenter, Bounds(100, 50, 400, High), Bounds((Monitor.Width() - 400) / 2, Work.Top, 400, Work.Height())},
+             TCase{poDesigned, Bounds(-50, Work.Bottom - 100, 400, 300), Bounds(-50, Work.Bottom - 100, 400, 300)},
+         }) {
+        SCOPED_TRACE(EnumIdents<TPosition>()[size_t(Case.Position)] + " " + std::to_string(Case.Designed.Width()) + "x" +
+                     std::to_string(Case.Designed.Height()));
+        TForm* Form = MakeForm();
+        Form->SetBoundsRect(Case.Designed);
+        Form->SetPosition(Case.Position);
+        Form->Show();
+        EXPECT_EQ(Form->BoundsRect(), Case.Shown);
+        RECT Window;
+        GetWindowRect(Form->Handle(), &Window);
+        EXPECT_EQ(Window, Case.Shown);
+        Form->Hide();
+    }
 }
 
 TEST_F(FormsTest, ReleaseInAnEventHandlerFreesTheFormAfterwards) {
