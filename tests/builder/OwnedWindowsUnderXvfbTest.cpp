@@ -30,15 +30,6 @@ protected:
         WindowUnderXvfbTest::TearDown();
     }
 
-    // The X window of Form, found by its caption.
-    static unsigned long XWindowOf(TCustomForm* Form) {
-        String Pattern = "^";
-        for (char C : GetWindowTextString(Form->Handle())) {
-            if (!std::isalnum(static_cast<unsigned char>(C)) && C != ' ') Pattern += '\\';
-            Pattern += C;
-        }
-        return XWindowNamed(Pattern + "$");
-    }
     static bool InFront(TSdlOnXvfb& X, HWND Wnd, const std::string& Name, TTempFolder& Folder) {
         return X.DifferencesOnScreen(Wnd, Folder.File(Name + ".png"), Folder.File(Name + ".xwd")) == 0;
     }

@@ -68,6 +68,15 @@ protected:
         ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
         ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
     }
+    // The X window of Form, found by its caption.
+    static unsigned long XWindowOf(TCustomForm* Form) {
+        String Pattern = "^";
+        for (char C : GetWindowTextString(Form->Handle())) {
+            if (!std::isalnum(static_cast<unsigned char>(C)) && C != ' ') Pattern += '\\';
+            Pattern += C;
+        }
+        return XWindowNamed(Pattern + "$");
+    }
     // Clicks at P in C's client area through the X server.
     static void ClickOn(TControl* C, TPoint P) {
         P = C->ClientToScreen(P);

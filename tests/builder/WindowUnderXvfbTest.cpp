@@ -1,11 +1,12 @@
 // The builder's window under the SDL2 back end on an Xvfb server of its own: a project is built by
 // clicking "Build Project" through the X server, and the window is kept as a picture, at 96 and at
-// 192 dpi; the program's end, the system menu on the ribbon's caption and an Office combo box's list
-// through the X server.
+// 192 dpi, and shows whole on a screen too small for it as laid out; the program's end, the system
+// menu on the ribbon's caption and an Office combo box's list through the X server.
 #include <algorithm>
 #include <memory>
 
 #include "WindowUnderXvfbFixture.h"
+#include "builder/UAboutForm.h"
 #include "builder/USettingsForm.h"
 #include "controls/VazFontCombo.h"
 #include "platform/rtl/FileUtils.h"
@@ -243,15 +244,12 @@ TEST_F(WindowUnderXvfbTest, TheProgramEndsWhenItsWindowCloses) {
         TDisplayVariable Variable(Server.Display());
         TScopedVariable Sdl("SHIPWRIGHT_DISPLAY", "sdl");
         const pid_t Program = StartShipwright({});
-        std::string Found, Geometry;
+        std::string Found;
         ASSERT_EQ(RunTool({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "Shipwright"}, Found), 0);
         const std::string Window = Found.substr(0, Found.find('\n'));
-        ASSERT_EQ(RunTool({"xdotool", "getwindowgeometry", "--shell", Window}, Geometry), 0);
-        const auto Value = [&](const std::string& Name) {
-            const size_t At = Geometry.find(Name + "=");
-            return At == std::string::npos ? 0 : std::stoi(Geometry.substr(At + Name.size() + 1));
-        };
-        if (ByMouse) ASSERT_TRUE(ClickAt(Value("X") + Value("WIDTH") - 15, Value("Y") + 15));
+        const TRect Place = XWindowRect(std::strtoul(Window.c_str(), nullptr, 10));
+        ASSERT_GT(Place.Width(), 0);
+        if (ByMouse) ASSERT_TRUE(ClickAt(Place.Right - 15, Place.Top + 15));
         else ASSERT_EQ(RunTool({"xdotool", "windowfocus", "--sync", Window, "key", "alt+F4"}), 0);
         bool Shown = true;
         for (int I = 0; I < 200 && Shown; ++I) Shown = RunTool({"xdotool", "search", "--onlyvisible", "--name", "Shipwright"}) == 0;
@@ -289,6 +287,58 @@ TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     X.Pump(10);
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-files-192dpi.png"));
     CloseForm();
+}
+
+// On a 1280x900 screen of 96, 144 and 192 dpi, under openbox and with no window manager, the main,
+// settings and About windows show whole on the screen, as the X server has them. A window that
+// fits shows centred at the size it is laid out in; the main window at 192 dpi, laid out larger
+// than the screen, fills its work area.
+TEST_F(WindowUnderXvfbTest, EveryWindowShowsWholeOnA1280x900Screen) {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    const TRect Work = Rect(0, 0, 1280, 900);  // no panel takes any of it
+    for (const int Dpi : {96, 144, 192})
+        for (const bool Managed : {false, true}) {
+            SCOPED_TRACE(std::to_string(Dpi) + " dpi" + (Managed ? ", openbox" : ", no window manager"));
+            TTempFolder Files;
+            std::unique_ptr<TOpenbox> WindowManager;
+            TSdlOnXvfb X("1280x900x24", Dpi, [&] {
+                if (Managed) WindowManager = std::make_unique<TOpenbox>(Files.Path());
+            });
+            ASSERT_FALSE(X.Display().empty());
+            const auto ExpectWhole = [&](TCustomForm* Shown, bool Fits) {
+                SCOPED_TRACE(Shown->Caption());
+                RECT Placed;
+                GetWindowRect(Shown->Handle(), &Placed);
+                EXPECT_EQ(XWindowRect(XWindowOf(Shown)), Placed) << "as the X server has it";
+                const TRect Centred = Bounds((Work.Width() - Placed.Width()) / 2, (Work.Height() - Placed.Height()) / 2,
+                                             Placed.Width(), Placed.Height());
+                EXPECT_EQ(Placed, Fits ? Centred : Work);
+            };
+            TShipwrightForm* Window = OpenForm();
+            const TSize Laid{Window->Width(), Window->Height()};
+            const bool Fits = Laid.cx <= Work.Width() && Laid.cy <= Work.Height();
+            EXPECT_EQ(Fits, Dpi < 192) << Laid.cx << "x" << Laid.cy;
+            ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+            ExpectWhole(Window, Fits);
+            if (Fits) {
+                EXPECT_EQ(Window->Width(), Laid.cx);
+                EXPECT_EQ(Window->Height(), Laid.cy);
+            }
+
+            TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+            ASSERT_NE(Settings, nullptr);
+            ExpectWhole(Settings, true);
+            Settings->VazGlowButton2Click(Settings);
+
+            Window->ShowAbout();
+            TShipwrightAboutForm* About = nullptr;
+            for (Integer I = 0; I < Window->ComponentCount() && !About; ++I)
+                About = dynamic_cast<TShipwrightAboutForm*>(Window->Components(I));
+            ASSERT_NE(About, nullptr);
+            ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == About->Handle(); }));
+            ExpectWhole(About, true);
+            CloseForm();
+        }
 }
 
 // A right click on the ribbon's caption and Alt+Space open the window's system menu, each command

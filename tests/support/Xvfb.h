@@ -173,6 +173,18 @@ inline unsigned long XWindowNamed(const std::string& Name) {
     return std::strtoul(Found.c_str(), nullptr, 10);
 }
 
+// Where Window stands on the screen and its size, as the X server has them; empty when xdotool
+// cannot say.
+inline TRect XWindowRect(unsigned long Window) {
+    std::string Geometry;
+    if (RunTool({"xdotool", "getwindowgeometry", "--shell", std::to_string(Window)}, Geometry) != 0) return {};
+    const auto Value = [&](const std::string& Name) {
+        const size_t At = Geometry.find("\n" + Name + "=");
+        return At == std::string::npos ? 0 : std::atoi(Geometry.c_str() + At + Name.size() + 2);
+    };
+    return Bounds(Value("X"), Value("Y"), Value("WIDTH"), Value("HEIGHT"));
+}
+
 // The window Window is transient for (WM_TRANSIENT_FOR), 0 for none.
 inline unsigned long TransientFor(unsigned long Window) {
     std::string Said;
