@@ -1,5 +1,7 @@
 // TVazCustomComboBox's painting: the frame and the button drawn on the window after the edit
 // painted itself, the rows of the drop-down list, and the 24 looks.
+#include <algorithm>
+
 #include "controls/VazFontCombo.h"
 #include "markup/HTMLDraw.h"
 
@@ -44,13 +46,11 @@ void TVazCustomComboBox::DrawButton() {
         Glyph->SetTransparent(true);
         C.Draw(R.Left + (R.Width() - Glyph->Width()) / 2, R.Top + (R.Height() - Glyph->Height()) / 2 + 1, Glyph);
     } else {
-        const Integer X = R.Left + (R.Width() - 5) / 2 + 1, Y = R.Top + (R.Height() - 3) / 2 + 1;
-        C.Pen()->SetColor(Arrow);
-        C.MoveTo(X, Y);
-        C.LineTo(X + 5, Y);
-        C.MoveTo(X + 1, Y + 1);
-        C.LineTo(X + 4, Y + 1);
-        C.SetPixels(X + 2, Y + 2, Arrow);
+        // 5 pixels wide and 3 high at 96 dpi, growing with the button.
+        const Integer Rows = std::max(3, Integer(Round(3 * Scale()))), Width = 2 * Rows - 1;
+        const Integer X = R.Left + (R.Width() - Width) / 2 + 1, Y = R.Top + (R.Height() - Rows) / 2 + 1;
+        C.Brush()->SetColor(Arrow);
+        for (Integer Row = 0; Row < Rows; ++Row) C.FillRect(Rect(X + Row, Y + Row, X + Width - Row, Y + Row + 1));
     }
     C.SetHandle(nullptr);
     ReleaseDC(Handle(), DC);

@@ -227,6 +227,11 @@ void TVazSmoothEditBtn::SetButtonWidth(Integer Value) {
     if (FButton->HandleAllocated()) Layout();
 }
 
+void TVazSmoothEditBtn::ChangeScale(Integer M, Integer D) {
+    TVazSmoothEdit::ChangeScale(M, D);
+    if (M != D) SetButtonWidth(MulDiv(ButtonWidth(), M, D));
+}
+
 void TVazSmoothEditBtn::SetFlat(bool Value) {
     if (Value == FFlat) return;
     FButton->SpeedButton()->SetFlat(Value);

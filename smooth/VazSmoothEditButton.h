@@ -116,6 +116,8 @@ protected:
     void CreateWnd() override;
     void Loaded() override;
     void Resize() override;
+    // The button keeps its share of the edit as the form scales.
+    void ChangeScale(Integer M, Integer D) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void Dispatch(TMessage& Message) override;
     void MouseEnter() override;

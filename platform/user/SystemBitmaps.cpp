@@ -1,5 +1,6 @@
 // The system's own bitmaps behind LoadBitmap with no instance. Only the combo arrow is drawn;
 // each call gives a new bitmap the caller deletes, in the button colours of that moment.
+#include <algorithm>
 #include <vector>
 
 #include "platform/user/UserPrivate.h"
@@ -11,10 +12,11 @@ DWORD DevicePixel(COLORREF Colour) {
     return (DWORD(GetRValue(Colour)) << 16) | (DWORD(GetGValue(Colour)) << 8) | GetBValue(Colour);
 }
 
-// The drop-down arrow of a combo box: a triangle 7 pixels wide and 4 high pointing down, in the
-// button text colour on the button face.
+// The drop-down arrow of a combo box: a triangle pointing down, in the button text colour on the
+// button face. It is 7 pixels wide and 4 high at 96 dpi and grows with the screen's resolution as
+// a combo box's button (a scroll-bar button) does: 4 rows of its 17 pixels.
 HBITMAP ComboArrow() {
-    constexpr int Width = 7, Height = 4;
+    const int Height = std::max(4, GetSystemMetrics(SM_CXVSCROLL) / 4), Width = 2 * Height - 1;
     std::vector<DWORD> Bits(Width * Height, DevicePixel(GetSysColor(COLOR_BTNFACE)));
     const DWORD Arrow = DevicePixel(GetSysColor(COLOR_BTNTEXT));
     for (int Row = 0; Row < Height; ++Row)

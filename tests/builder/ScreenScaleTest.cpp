@@ -187,6 +187,49 @@ TEST_P(ScreenScaleTest, GlobalSettingsSideTabsHoldTheirCaptions) {
     }
 }
 
+// The arrows of the lists' and the date box's buttons grow with the screen as the boxes do, from
+// their widths at 96 dpi: the Files page's "Target directory" list (7), the Version page's date box
+// (7, on a button as much wider as the box is higher), its time box's up and down arrows (3) and its
+// two lists (5), and the settings window's "Style:" list (7). Measured within each button, inside
+// its edges.
+TEST_P(ScreenScaleTest, DropDownArrowsGrowWithTheirBoxes) {
+    const auto ExpectArrow = [](TControl* Control, const TRect& Button, Integer WidthAt96) {
+        SCOPED_TRACE(testing::Message() << Control->ClassName() << ' ' << Control->Name() << " at " << Dpi() << " dpi");
+        const TRect Ink = InkIn(Control, {Button.Left + 2, Button.Top + 2, Button.Right - 2, Button.Bottom - 2});
+        EXPECT_NEAR(Ink.Width(), WidthAt96 * Dpi() / 96.0, Dpi() / 96.0);
+        EXPECT_GE(Ink.Height(), (WidthAt96 + 1) / 2 * Dpi() / 96);
+    };
+    // A classic combo button, as wide as a scroll bar, at the right of Control's client area.
+    const auto ScrollButton = [](TControl* Control, Integer Top, Integer Bottom) {
+        const Integer Right = Control->ClientWidth();
+        return TRect{Right - GetSystemMetrics(SM_CXVSCROLL), Top, Right, Bottom};
+    };
+    Form->VazToolBarPager1->SetActivePage(Form->VazPage2);
+    ExpectArrow(Form->ComboBox1, ScrollButton(Form->ComboBox1, 0, Form->ComboBox1->ClientHeight()), 7);
+
+    Form->VazToolBarPager1->SetActivePage(Form->VazPage1);
+    EXPECT_TRUE(WriteWindowToPng(Form->Handle(), Picture("version")));
+    TSmoothEditButton* DateButton = Form->datetimepicker1->Button();
+    EXPECT_EQ(DateButton->Width(), Scaled(16));
+    ExpectArrow(DateButton, DateButton->ClientRect(), 7);
+    TDateTimePicker* Time = Form->DateTimePicker2;
+    const Integer Half = Time->ClientHeight() / 2;
+    ExpectArrow(Time, ScrollButton(Time, 0, Half), 3);
+    ExpectArrow(Time, ScrollButton(Time, Half, 2 * Half), 3);
+    for (TVazOfficeComboBox* List : {Form->UpdateListLocal, Form->UpdateList}) {
+        const Integer Right = List->ClientWidth() - 1, Width = Integer(Round(List->Button()->Width() * Dpi() / 96.0));
+        const TRect Button{Right - Width, 1, Right, List->ClientHeight() - 2};
+        ExpectArrow(List, Button, 5);
+    }
+
+    Form->OpenSettings();
+    auto* Settings = Owned<TShipwrightSettingsForm>();
+    ASSERT_NE(Settings, nullptr);
+    ProcessPendingMessages();
+    TComboBox* Style = Settings->ComboBox1;
+    ExpectArrow(Style, ScrollButton(Style, 0, Style->ClientHeight()), 7);
+}
+
 // The file list's rows hold their names and the CAB picture, the status bar's panels their texts,
 // and the build page's bars their percentages, each grown with the window.
 TEST_P(ScreenScaleTest, MainWindowRowsPanelsAndBarsGrowWithTheirText) {

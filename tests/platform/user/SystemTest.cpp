@@ -165,6 +165,31 @@ TEST_F(SystemTest, TheComboArrowBitmapIsANewDownTriangleInButtonColours) {
     EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
 }
 
+// The arrow grows with the screen as a combo box's button does, a triangle still.
+TEST_F(SystemTest, TheComboArrowBitmapGrowsWithTheScreensResolution) {
+    const std::vector<TMonitorArea> Before = GetMonitors();
+    const struct {
+        int Dpi, Width, Height;
+    } Cases[] = {{96, 7, 4}, {144, 11, 6}, {192, 15, 8}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Dpi);
+        SetMonitors({{Bounds(0, 0, 3840, 2160), Bounds(0, 0, 3840, 2080), C.Dpi}});
+        const HBITMAP Arrow = LoadBitmap(nullptr, OBM_COMBO);
+        BITMAP Info;
+        GetObject(Arrow, sizeof(Info), &Info);
+        EXPECT_EQ(Info.bmWidth, C.Width);
+        EXPECT_EQ(Info.bmHeight, C.Height);
+        HDC Dc = CreateCompatibleDC(nullptr);
+        SelectObject(Dc, Arrow);
+        EXPECT_EQ(GetPixel(Dc, 0, 0), GetSysColor(COLOR_BTNTEXT)) << "the base, as wide as the bitmap";
+        EXPECT_EQ(GetPixel(Dc, C.Width / 2, C.Height - 1), GetSysColor(COLOR_BTNTEXT)) << "the point";
+        EXPECT_EQ(GetPixel(Dc, C.Width / 2 - 1, C.Height - 1), GetSysColor(COLOR_BTNFACE));
+        DeleteDC(Dc);
+        DeleteObject(Arrow);
+    }
+    SetMonitors(Before);
+}
+
 TEST_F(SystemTest, VisualStyleChangesReachEveryWindowAndCompositionTheTopLevelOnes) {
     HWND Top = Make(WS_POPUP, Bounds(0, 0, 50, 50));
     HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), Top);
