@@ -146,8 +146,8 @@ TRect TVazToolBarPager::GetExpandCollapseButtonRect() {
 void TVazToolBarPager::UpdateExpandCollapseButton() {
     if (!FShowExpandCollapsButton || !FExpCollapsBtn) return;
     const char* State = FExpanded ? "ATBECUP" : IsFloatingRibbonShowing() ? "ATBECNCH" : "ATBECDOWN";
-    const char* Variant = UseDoubleSizePictures() ? "HD" : FGroupStyle != TGroupStyle::gsClassic ? "F" : "";
-    LoadBitmapPicture(FExpCollapsBtn->Picture(), String(State) + Variant + "_BTN");
+    const char* Variant = FGroupStyle != TGroupStyle::gsClassic ? "F" : "";
+    LoadBitmapPicture(FExpCollapsBtn->Picture(), String(State) + Variant + "_BTN", TabRowPictureScale());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,10 +42,16 @@ Integer ScaledTabHeight(Integer Height) {
 
 }  // namespace
 
-void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name) {
+void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name, Single Scale) {
     if (!FindResource(HInstance, Name.c_str(), RT_BITMAP)) return;
     TBitmap Bitmap;
     Bitmap.LoadFromResourceName(HInstance, Name);
+    if (Scale != 1.0f) {
+        TBitmap Source;
+        Source.Assign(&Bitmap);
+        Bitmap.SetSize(Integer(Round(Source.Width() * Scale)), Integer(Round(Source.Height() * Scale)));
+        Bitmap.Canvas()->StretchDraw(Rect(0, 0, Bitmap.Width(), Bitmap.Height()), &Source);
+    }
     TMemoryStream Stream;
     Bitmap.SaveToStream(&Stream);
     Stream.SetPosition(0);

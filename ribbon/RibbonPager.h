@@ -1070,9 +1070,10 @@ private:
 void InstallPagerHook(TVazToolBarPager* Pager);
 void RemovePagerHook(TVazToolBarPager* Pager);
 
-// The ribbon's pictures: a bitmap resource (nothing changes when the program has none of that
-// name), and a glyph drawn on an (S - 2)-pixel square keyed in magenta.
-void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name);
+// The ribbon's pictures: a bitmap resource, grown by Scale with whole source pixels kept sharp
+// (nothing changes when the program has none of that name), and a glyph drawn on an (S - 2)-pixel
+// square keyed in magenta.
+void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name, Single Scale = 1.0f);
 void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw);
 
 // ---------------------------------------------------------------------------------------------

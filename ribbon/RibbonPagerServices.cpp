@@ -82,8 +82,7 @@ void TVazToolBarPager::UpdateHelpButton() {
     }
     if (FHelpButtonPicture->Empty()) {
         const bool Flat = (GetScenicRibbonFlag() && IsGlassActive(false)) || FGroupStyle != TGroupStyle::gsClassic;
-        const bool DoubleSize = UseDoubleSizePictures();
-        LoadBitmapPicture(FHelpBtn->Picture(), DoubleSize ? "ATBHELPHD_BTN" : Flat ? "ATBHELP_BTN2" : "ATBHELP_BTN");
+        LoadBitmapPicture(FHelpBtn->Picture(), Flat ? "ATBHELP_BTN2" : "ATBHELP_BTN", TabRowPictureScale());
     } else {
         FHelpBtn->Picture()->Assign(FHelpButtonPicture.get());
     }

@@ -1,7 +1,14 @@
-// Which of the ribbon's bitmap pictures a screen takes.
+// The size in which the ribbon's bitmap pictures show on a screen.
 #pragma once
+#include <cmath>
+
+#include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 
-// The double-size ("HD") pictures once the scale is nearer 2 than 1.5: a scale measured from text
-// falls a little short of the resolution's ratio (1.93 at 192 dpi).
-inline bool UseDoubleSizePictures() { return ToolBarDPIScale >= 1.75f; }
+// The tab row's pictures are drawn for 96 dpi and grow with the ribbon's scale, by whole pixels
+// where the scale is nearly whole: a scale measured from text falls a little short of the
+// resolution's ratio (1.93 at 192 dpi).
+inline Single TabRowPictureScale() {
+    const Single Whole = Single(Round(ToolBarDPIScale));
+    return std::abs(ToolBarDPIScale - Whole) < 0.1f ? Whole : ToolBarDPIScale;
+}

@@ -1,8 +1,8 @@
 // Draws the ribbon's bitmaps at build time into the folder named by the first argument: the
 // option indicator of the ribbon groups, "OPTIONIND_PIC", and its disabled look "OPTIONIND_PICD";
-// the help button's "ATBHELP_BTN" (classic), "ATBHELP_BTN2" (flat and glass) and "ATBHELPHD_BTN"
-// (double size); the expand/collapse button's "ATBECUP", "ATBECDOWN" and "ATBECNCH" (pinning the
-// floating ribbon), each as "_BTN", "F_BTN" (flat) and "HD_BTN"; the MDI glyphs on glass,
+// the help button's "ATBHELP_BTN" (classic) and "ATBHELP_BTN2" (flat and glass); the
+// expand/collapse button's "ATBECUP", "ATBECDOWN" and "ATBECNCH" (pinning the floating ribbon),
+// each as "_BTN" and "F_BTN" (flat), which the ribbon grows with its scale; the MDI glyphs on glass,
 // "ATBECCLOSE", "ATBECMAX" and "ATBECMIN". The bottom-left pixel of each is the key colour, which
 // the pictures make transparent.
 #include <cstdio>
@@ -66,13 +66,6 @@ std::vector<TRgb> WithRim(std::vector<TRgb> Pixels, int Size, TRgb Ink, TRgb Rim
     return Pixels;
 }
 
-std::vector<TRgb> Doubled(const std::vector<TRgb>& Pixels, int Size) {
-    std::vector<TRgb> Out(size_t(4 * Size * Size));
-    for (int Y = 0; Y < 2 * Size; ++Y)
-        for (int X = 0; X < 2 * Size; ++X) Out[size_t(Y * 2 * Size + X)] = Pixels[size_t((Y / 2) * Size + X / 2)];
-    return Out;
-}
-
 const std::vector<std::string> HelpArt = {
     "................", ".....######.....", "...##++++++##...", "..#++++++++++#..",
     ".#+++######+++#.", ".#++##++++##++#.", "#+++++++++##+++#", "#++++++++##++++#",
@@ -114,17 +107,13 @@ int main(int Argc, char** Argv) {
     constexpr TRgb Blue{30, 95, 180}, White{255, 255, 255}, Dark{68, 68, 68}, Light{250, 250, 250};
     bool Ok = WriteBmp(Dir + "OPTIONIND_PIC.bmp", 9, 9, OptionIndicator({84, 84, 84})) &&
               WriteBmp(Dir + "OPTIONIND_PICD.bmp", 9, 9, OptionIndicator({166, 166, 166}));
-    const std::vector<TRgb> Help = FromArt(HelpArt, Blue, White);
-    Ok = Ok && WriteBmp(Dir + "ATBHELP_BTN.bmp", 16, 16, Help) &&
-         WriteBmp(Dir + "ATBHELP_BTN2.bmp", 16, 16, FromArt(HelpArt, Dark, Light)) &&
-         WriteBmp(Dir + "ATBHELPHD_BTN.bmp", 32, 32, Doubled(Help, 16));
+    Ok = Ok && WriteBmp(Dir + "ATBHELP_BTN.bmp", 16, 16, FromArt(HelpArt, Blue, White)) &&
+         WriteBmp(Dir + "ATBHELP_BTN2.bmp", 16, 16, FromArt(HelpArt, Dark, Light));
     const std::pair<const char*, std::vector<std::string>> States[] = {
         {"ATBECUP", UpArt}, {"ATBECDOWN", Flipped(UpArt)}, {"ATBECNCH", PinArt}};
     for (const auto& [Name, Art] : States) {
-        const std::vector<TRgb> Classic = FromArt(Art, {21, 66, 139}, White);
-        Ok = Ok && WriteBmp(Dir + Name + "_BTN.bmp", 16, 16, Classic) &&
-             WriteBmp(Dir + Name + "F_BTN.bmp", 16, 16, WithRim(FromArt(Art, Dark, White), 16, Dark, Light)) &&
-             WriteBmp(Dir + Name + "HD_BTN.bmp", 32, 32, Doubled(Classic, 16));
+        Ok = Ok && WriteBmp(Dir + Name + "_BTN.bmp", 16, 16, FromArt(Art, {21, 66, 139}, White)) &&
+             WriteBmp(Dir + Name + "F_BTN.bmp", 16, 16, WithRim(FromArt(Art, Dark, White), 16, Dark, Light));
     }
     Ok = Ok && WriteBmp(Dir + "ATBECCLOSE.bmp", 14, 14, FromArt(CloseArt, Dark, White)) &&
          WriteBmp(Dir + "ATBECMAX.bmp", 14, 14, FromArt(MaxArt, Dark, White)) &&

@@ -108,6 +108,42 @@ TEST_F(PagerDpiTest, TabCaptionsGrowAsOtherTextAndFitTheirTabs) {
     }
 }
 
+// The help button's "?" grows with the screen as the tab row does, in its look's colours at every
+// resolution: the darkest ink (the ring) is the one it has at 96 dpi.
+TEST_F(PagerDpiTest, TheHelpGlyphGrowsWithTheScreenInOneLook) {
+    const auto Darkest = [](TVazGlowButton* Button, const TRect& Ink) {
+        ProcessPendingMessages();
+        const HWND Window = GetParentForm(Button)->Handle();
+        RECT W;
+        GetWindowRect(Window, &W);
+        const TPoint Origin = Button->ClientToScreen({0, 0});
+        COLORREF Dark = 0xFFFFFF;
+        const auto Sum = [](COLORREF C) { return GetRValue(C) + GetGValue(C) + GetBValue(C); };
+        for (Integer Y = Ink.Top; Y < Ink.Bottom; ++Y)
+            for (Integer X = Ink.Left; X < Ink.Right; ++X) {
+                const COLORREF C = WindowPixel(Window, Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF;
+                if (Sum(C) < Sum(Dark)) Dark = C;
+            }
+        return Dark;
+    };
+    for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White}) {
+        COLORREF RingAt96 = 0;
+        for (Integer Dpi : {96, 144, 192}) {
+            SCOPED_TRACE(testing::Message() << "look " << Integer(Look) << " at " << Dpi << " dpi");
+            SetScreenDpi(Dpi);
+            TVazToolBarPager* Pager = RibbonScaledAfterBuilding(Look);
+            TVazGlowButton* Help = Pager->HelpButton();
+            ASSERT_NE(Help, nullptr);
+            const TRect Ink = InkIn(Help, Help->ClientRect());
+            EXPECT_NEAR(Ink.Width(), 16 * Dpi / 96.0, 2.0 * Dpi / 96);
+            EXPECT_NEAR(Ink.Height(), 14 * Dpi / 96.0, 2.0 * Dpi / 96);
+            const COLORREF Ring = Darkest(Help, Ink);
+            if (Dpi == 96) RingAt96 = Ring;
+            EXPECT_EQ(Ring, RingAt96);
+        }
+    }
+}
+
 // A new tab font in the styler measures the tabs again: each is laid as wide as it is now
 // measured, and holds its caption painted in the new font.
 TEST_F(PagerDpiTest, ANewTabFontMeasuresTheTabsAgain) {

@@ -220,22 +220,32 @@ TEST_F(PagerServicesTest, TheHelpButtonSitsAtTheRightOfTheTabRowWithItsPicture) 
     TestClick(At(Help, 10, 10));
     EXPECT_EQ(Clicks, 1);
     TGDIPPicture Own;
-    LoadBitmapPicture(&Own, "ATBHELPHD_BTN");
+    LoadBitmapPicture(&Own, "ATBHELP_BTN", 2.0f);
     Pager->SetHelpButtonPicture(&Own);
     EXPECT_EQ(Help->Picture()->Width(), 32) << "a picture of its own";
     Pager->SetShowHelpButton(false);
     EXPECT_EQ(Pager->HelpButton(), nullptr);
 }
 
-// The scale is measured from text and falls a little short of the resolution's ratio.
-TEST_F(PagerServicesTest, TheHelpButtonTakesTheDoubleSizePictureFrom192Dpi) {
+// The scale is measured from text and falls a little short of the resolution's ratio: a scale
+// that is nearly whole grows the pictures by whole pixels.
+TEST_F(PagerServicesTest, TheTabRowPicturesGrowWithTheScale) {
     const Single Old = ToolBarDPIScale;
     TScopeGuard Restore([Old] { ToolBarDPIScale = Old; });
-    for (const auto& [Dpi, Width] : {std::pair{144, 16}, std::pair{192, 32}}) {
-        ToolBarDPIScale = CalcDPIScaleFactor(Dpi);
+    Pager->SetShowExpandCollapsButton(true);
+    const struct {
+        Single Scale;
+        Integer Width;
+    } Cases[] = {{1.0f, 16}, {1.05f, 16}, {1.43f, 23}, {1.93f, 32}, {2.5f, 40}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << C.Scale);
+        ToolBarDPIScale = C.Scale;
         Pager->SetShowHelpButton(false);
         Pager->SetShowHelpButton(true);
-        EXPECT_EQ(Pager->HelpButton()->Picture()->Width(), Width) << Dpi << " dpi, scale " << ToolBarDPIScale;
+        EXPECT_EQ(Pager->HelpButton()->Picture()->Width(), C.Width);
+        EXPECT_EQ(Pager->HelpButton()->Picture()->Height(), C.Width);
+        Pager->UpdateExpandCollapseButton();
+        EXPECT_EQ(Pager->ExpandCollapsButton()->Picture()->Width(), C.Width);
     }
 }
 

@@ -30,10 +30,9 @@ TEST(RibbonGlyphsTest, TheTabRowButtonsHaveEveryVariantInItsSize) {
     const struct {
         const char* Name;
         Integer Size;
-    } Cases[] = {{"ATBHELP_BTN", 16},     {"ATBHELP_BTN2", 16},    {"ATBHELPHD_BTN", 32},    {"ATBECUP_BTN", 16},
-                 {"ATBECUPF_BTN", 16},    {"ATBECUPHD_BTN", 32},   {"ATBECDOWN_BTN", 16},    {"ATBECDOWNF_BTN", 16},
-                 {"ATBECDOWNHD_BTN", 32}, {"ATBECNCH_BTN", 16},    {"ATBECNCHF_BTN", 16},    {"ATBECNCHHD_BTN", 32},
-                 {"ATBECCLOSE", 14},      {"ATBECMAX", 14},        {"ATBECMIN", 14}};
+    } Cases[] = {{"ATBHELP_BTN", 16},   {"ATBHELP_BTN2", 16},   {"ATBECUP_BTN", 16},  {"ATBECUPF_BTN", 16},
+                 {"ATBECDOWN_BTN", 16}, {"ATBECDOWNF_BTN", 16}, {"ATBECNCH_BTN", 16}, {"ATBECNCHF_BTN", 16},
+                 {"ATBECCLOSE", 14},    {"ATBECMAX", 14},       {"ATBECMIN", 14}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         ASSERT_NE(FindResource(HInstance, C.Name, RT_BITMAP), nullptr);

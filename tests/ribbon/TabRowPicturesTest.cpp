@@ -5,10 +5,11 @@ namespace {
 
 class TabRowPicturesTest : public RibbonFormTest {};
 
-// The expand/collapse picture is as large as the help picture beside it: the double-size one on a
-// screen of 192 dpi, whose scale, measured from text, falls short of 2.
+// The expand/collapse picture is as large as the help picture beside it, both grown with the
+// screen: twice their 16 pixels on a screen of 192 dpi, whose scale, measured from text, falls
+// short of 2.
 TEST_F(TabRowPicturesTest, TheExpandCollapsePictureTakesTheHelpPicturesSize) {
-    for (const auto& [Dpi, Size] : {std::pair{144, 16}, std::pair{168, 16}, std::pair{192, 32}}) {
+    for (Integer Dpi : {144, 168, 192}) {
         SCOPED_TRACE(Dpi);
         SetScreenDpi(Dpi);
         TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2007Luna, 560, 190, [](TVazToolBarPager* P) {
@@ -16,7 +17,9 @@ TEST_F(TabRowPicturesTest, TheExpandCollapsePictureTakesTheHelpPicturesSize) {
             P->SetShowExpandCollapsButton(true);
         });
         ASSERT_TRUE(Pager->HelpButton() && Pager->ExpandCollapsButton());
-        EXPECT_EQ(Pager->HelpButton()->Picture()->Width(), Size);
+        const Integer Size = Pager->HelpButton()->Picture()->Width();
+        EXPECT_NEAR(Size, 16 * Dpi / 96.0, 2.0) << "scale " << ToolBarDPIScale;
+        if (Dpi == 192) EXPECT_EQ(Size, 32);
         EXPECT_EQ(Pager->ExpandCollapsButton()->Picture()->Width(), Size);
         TestClick(At(Pager->ExpandCollapsButton(), 5, 5));
         ASSERT_FALSE(Pager->Expanded());
