@@ -652,6 +652,7 @@ public:
     void HideTabShortCutHints(bool AlsoToolBars);
     void ShowShortCutHint() { ShowTabShortCutHints(); }
     void HideShortCutHint() { HideTabShortCutHints(true); }
+    void LeaveKeyTipsForCommand() override;
     void RestoreFocus() override;
     bool IsWindowWithin(HWND Ancestor, HWND Window);
     TShortCutHintWindow* CreateShortCutHintWindow();

@@ -77,6 +77,19 @@ void TVazToolBarPager::HideTabShortCutHints(bool AlsoToolBars) {
     FTabShortCutHintShowing = false;
 }
 
+// The groups' tips are on the pages, on the floating copy of the active one and in compact windows.
+void TVazToolBarPager::LeaveKeyTipsForCommand() {
+    HideTabShortCutHints(true);
+    for (TVazPage* Page : FVazPages)
+        for (TCustomRibbonPage* Shown : {static_cast<TCustomRibbonPage*>(Page), Page->FSelfClone}) {
+            if (!Shown) continue;
+            Shown->HideToolBarShortCutHints();
+            for (TVazCustomToolBar* T : Shown->VazToolBars())
+                if (TVazCustomToolBar* Clone = T->SelfClone()) Clone->HideShortCutHints();
+        }
+    RestoreFocus();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Focus
 

@@ -372,12 +372,8 @@ bool TVazCustomQuickAccessToolBar::SelectShortCutHint(const String& Text, Intege
         if (!Glow) continue;
         const String Tip = UpperCase(Glow->ShortCutHint());
         if (Tip == Typed) {
-            if (Glow->Enabled() && Glow->Visible()) {
-                if (Glow->CanFocus()) Glow->SetFocus();
-                Glow->Repaint();
-                Glow->PerformClick();
-            }
-            if (TVazToolBarPager* P = Pager(); P && !Designing()) P->RestoreFocus();
+            if (TVazToolBarPager* P = Pager(); P && !Designing()) P->LeaveKeyTipsForCommand();
+            if (Glow->Enabled() && Glow->Visible()) Glow->PerformClick();
             return true;
         }
         if (Tip.empty()) continue;

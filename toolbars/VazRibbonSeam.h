@@ -56,6 +56,10 @@ public:
     void SetLastDroppedCompactBtn(TVazCustomGlowButton* Value);
     // Focus back to where it was before key-tip mode.
     virtual void RestoreFocus() {}
+    // Key-tip mode ends for a command chosen by its key tip, before the command runs: every key
+    // tip of the ribbon goes and the keyboard goes back to what had it before them, as after a
+    // click of the mouse, so that a dialog the command opens finds no tips over the window.
+    virtual void LeaveKeyTipsForCommand() {}
     // The page tabs' key tips again.
     virtual void ShowTabShortCutHints() {}
     // The popup of a minimised ribbon.

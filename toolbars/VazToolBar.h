@@ -757,6 +757,8 @@ private:
     void HookGlowButton(TControl* Control);
     TCustomRibbonPager* PagerOfPage() const;
     void ChooseShortCutButton(TVazCustomGlowButton* Button);
+    // Before a command chosen by its key tip runs: the host pager's key-tip mode ends.
+    void LeaveKeyTipsForCommand();
     bool SelectNestedShortCutHint(TWinControl* Container, const String& Chars, Integer& Count);
     void MoveFocus(TWinControl* Sender, bool Forward);
     TWinControl* FocusableControl(bool Focusable, bool First);

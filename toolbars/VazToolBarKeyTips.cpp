@@ -94,10 +94,8 @@ bool TVazCustomToolBar::SelectNestedShortCutHint(TWinControl* Container, const S
         }
         const String Tip = UpperAscii(Glow->ShortCutHint());
         if (Tip == Typed) {
-            if (Glow->CanFocus()) Glow->SetFocus();
-            Glow->Repaint();
+            LeaveKeyTipsForCommand();
             Glow->PerformClick();
-            RestorePagerFocus();
             return true;
         }
         if (!Tip.empty() && Tip.compare(0, Typed.size(), Typed) == 0) ++Count;
@@ -106,15 +104,19 @@ bool TVazCustomToolBar::SelectNestedShortCutHint(TWinControl* Container, const S
     return false;
 }
 
-// The chosen button is clicked, or opens its menu; the compact button opens its window and the
-// clone's tips take over.
+// The chosen button is clicked, or opens its menu, with the tips gone; the compact button opens
+// its window and the clone's tips take over.
 void TVazCustomToolBar::ChooseShortCutButton(TVazCustomGlowButton* Button) {
     auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     auto* Minimized = Page && Button == FCompactBtn ? dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent()) : nullptr;
     const bool OldHide = Minimized && Minimized->CanHideOnDeactivate();
     if (Minimized) Minimized->FHideOnDeActivate = false;
-    if (Button->CanFocus()) Button->SetFocus();
-    Button->Repaint();
+    if (Button == FCompactBtn) {
+        if (Button->CanFocus()) Button->SetFocus();
+        Button->Repaint();
+    } else {
+        LeaveKeyTipsForCommand();
+    }
     if (dynamic_cast<TVazGlowMenuButton*>(Button)) {
         Button->DoDropDown();
     } else {
@@ -131,6 +133,11 @@ void TVazCustomToolBar::ChooseShortCutButton(TVazCustomGlowButton* Button) {
         RestorePagerFocus();
     }
     if (Minimized) Minimized->FHideOnDeActivate = OldHide;
+}
+
+void TVazCustomToolBar::LeaveKeyTipsForCommand() {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    if (TCustomRibbonPager* Pager = HostPager(this)) Pager->LeaveKeyTipsForCommand();
 }
 
 void TVazCustomToolBar::RestorePagerFocus() {

@@ -7,6 +7,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "tests/ribbon/PagerFixture.h"
 #include "toolbarlook/VazToolBarMessages.h"
+#include "toolbars/VazToolBarContainer.h"
 
 namespace {
 
@@ -337,6 +338,78 @@ TEST_F(PagerKeysTest, TheApplicationButtonHearsOfKeyTipsAndIsClickedByItsTip) {
     EnterKeyTipMode();
     Pager->HideShortCutHint();
     EXPECT_EQ(Button->Heard, (std::vector<std::string>{"tip 1", "tip 0", "tips ended"}));
+}
+
+// Any key tip on screen, of whatever control of any form.
+bool KeyTipShown(TComponent* Owner) {
+    for (Integer I = 0; I < Owner->ComponentCount(); ++I) {
+        auto* Tip = dynamic_cast<TShortCutHintWindow*>(Owner->Components(I));
+        if ((Tip && Tip->Visible()) || KeyTipShown(Owner->Components(I))) return true;
+    }
+    return false;
+}
+
+bool KeyTipShown() {
+    for (Integer I = 0; I < Screen->FormCount(); ++I)
+        if (KeyTipShown(Screen->Forms(I))) return true;
+    return false;
+}
+
+// A command chosen by its key tip, on the quick access toolbar or in a group of a page (also inside
+// a container of the group and in a compact group's window), runs with every key tip gone and the
+// keyboard back with the control that had it before Alt, as after a click of the mouse: a dialog
+// it opens finds no tips over the window.
+TEST_F(PagerKeysTest, ACommandChosenByItsKeyTipRunsWithNoKeyTipOnScreen) {
+    auto* Bar = new TVazQuickAccessToolBar(Form);
+    Bar->SetParent(Pager);
+    Bar->SetHeight(26);
+    TVazToolBar* Group = Page(2)->CreateVazToolBar();
+    auto* Box = new TVazToolBarContainer(Form);
+    Box->SetBounds(0, 0, 60, 40);
+    TVazToolBar* Compact = Page(2)->CreateVazToolBar();
+    Compact->SetCompactShortCutHint("C");
+    std::vector<std::string> Heard;
+    const auto Command = [&](TWinControl* Parent, const char* Tip) {
+        auto* Button = new TVazGlowButton(Form);
+        Button->SetBounds(10000, 0, 40, 20);
+        Button->SetShortCutHint(Tip);
+        Button->SetParent(Parent);
+        Button->OnClick = [&Heard, Tip, this](TObject*) {
+            Heard.push_back(std::string(Tip) + (KeyTipShown() ? " with tips" : "") + (Edit->Focused() ? ", edit" : ""));
+        };
+    };
+    Command(Bar, "1");
+    Command(Group, "B");
+    Box->SetParent(Group);
+    Box->SetVazToolBar(Group);
+    Command(Box, "N");
+    Command(Compact, "D");
+    Group->PositionControls(true);
+    Compact->PositionControls(true);
+    Compact->SetCompact(true);
+    ProcessPendingMessages();
+
+    const struct {
+        std::vector<int> Keys;
+        const char* Heard;
+    } Cases[] = {
+        {{'1'}, "1, edit"},
+        {{'W', 'B'}, "B, edit"},
+        {{'W', 'N'}, "N, edit"},
+        {{'W', 'C', 'D'}, "D, edit"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Heard);
+        Pager->SetActivePageIndex(0);
+        Edit->SetFocus();
+        EnterKeyTipMode();
+        Heard.clear();
+        for (int Key : C.Keys) Type(Key);
+        EXPECT_EQ(Heard, std::vector<std::string>{C.Heard});
+        ProcessPendingMessages();
+        EXPECT_FALSE(KeyTipShown()) << "none come back";
+        EXPECT_TRUE(Edit->Focused());
+    }
 }
 
 // The form itself had the keyboard before Alt (its focused control was hidden, as a build hides
