@@ -2,6 +2,7 @@
 // typed, the keys of key-tip mode and moving the focus with the arrow keys.
 #include <algorithm>
 
+#include "platform/forms/ControlWatch.h"
 #include "platform/forms/Forms.h"
 #include "toolbars/VazCompactWindow.h"
 #include "toolbars/VazRibbonSeam.h"
@@ -163,7 +164,11 @@ void TVazCustomToolBar::GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftStat
             if (Key == VK_ESCAPE && Pager) Pager->ShowTabShortCutHints();
         } else {
             Page->FShortCutChars += Typed;
-            if (Page->HandleToolBarShortCutKey(Page->FShortCutChars)) Page->HideToolBarShortCutHints();
+            // A button chosen on the floating page closes the floating ribbon, and the page with it.
+            const TControlWatch Watch(Page);
+            const bool Chosen = Page->HandleToolBarShortCutKey(Page->FShortCutChars);
+            if (Watch.Freed()) return;
+            if (Chosen) Page->HideToolBarShortCutHints();
         }
     }
     if (Page && Key == VK_ESCAPE && Pager && Pager->IsFloatingRibbonShowing()) Pager->HideFloatingRibbon();
@@ -185,8 +190,10 @@ void TVazCustomToolBar::GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftStat
 void TVazCustomToolBar::KeyTipKeyDown(Word Key) {
     auto* Page = static_cast<TCustomRibbonPage*>(Parent());
     if (Page->FToolBarShortCutShowing) {
+        const TControlWatch Watch(Page);
         Word K = Key;
         GlowButtonKeyDown(this, K, {});
+        if (Watch.Freed()) return;
     }
     if (Page->FShortCutHint) Page->HideToolBarShortCutHints();
     auto* Minimized = dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent());

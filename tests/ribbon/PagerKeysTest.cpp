@@ -356,9 +356,9 @@ bool KeyTipShown() {
 }
 
 // A command chosen by its key tip, on the quick access toolbar or in a group of a page (also inside
-// a container of the group and in a compact group's window), runs with every key tip gone and the
-// keyboard back with the control that had it before Alt, as after a click of the mouse: a dialog
-// it opens finds no tips over the window.
+// a container of the group, in a compact group's window and on the floating page of a minimised
+// ribbon), runs with every key tip gone and the keyboard back with the control that had it before
+// Alt, as after a click of the mouse: a dialog it opens finds no tips over the window.
 TEST_F(PagerKeysTest, ACommandChosenByItsKeyTipRunsWithNoKeyTipOnScreen) {
     auto* Bar = new TVazQuickAccessToolBar(Form);
     Bar->SetParent(Pager);
@@ -391,15 +391,18 @@ TEST_F(PagerKeysTest, ACommandChosenByItsKeyTipRunsWithNoKeyTipOnScreen) {
 
     const struct {
         std::vector<int> Keys;
+        bool Minimised;
         const char* Heard;
     } Cases[] = {
-        {{'1'}, "1, edit"},
-        {{'W', 'B'}, "B, edit"},
-        {{'W', 'N'}, "N, edit"},
-        {{'W', 'C', 'D'}, "D, edit"},
+        {{'1'}, false, "1, edit"},
+        {{'W', 'B'}, false, "B, edit"},
+        {{'W', 'N'}, false, "N, edit"},
+        {{'W', 'C', 'D'}, false, "D, edit"},
+        {{'W', 'B'}, true, "B, edit"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Heard);
+        if (C.Minimised) Pager->Collaps();
         Pager->SetActivePageIndex(0);
         Edit->SetFocus();
         EnterKeyTipMode();
@@ -408,7 +411,9 @@ TEST_F(PagerKeysTest, ACommandChosenByItsKeyTipRunsWithNoKeyTipOnScreen) {
         EXPECT_EQ(Heard, std::vector<std::string>{C.Heard});
         ProcessPendingMessages();
         EXPECT_FALSE(KeyTipShown()) << "none come back";
+        EXPECT_FALSE(Pager->IsFloatingRibbonShowing());
         EXPECT_TRUE(Edit->Focused());
+        if (C.Minimised) Pager->Expand();
     }
 }
 
