@@ -200,55 +200,22 @@ TEST_F(SettingsTest, FolderBrowserOpensAtTheFieldsFolder) {
     Events.OnIdle = nullptr;
 }
 
-// Esc closes the window as Cancel does, with nothing written, wherever the focus is; an open
-// drop-down list takes the first Esc to close itself only.
-TEST_F(SettingsTest, EscClosesTheWindowAsCancelDoesOnceNoListIsOpen) {
-    WriteSettings("[Project Settings]\nShipwrightProjectPath=" + Files.Path() + "\n[Shipwright Environment]\nStyle=2\n");
+// Esc closes the window as Cancel does, with nothing written, wherever the focus is; Enter saves
+// and closes it as Ok does, wherever the focus is but on "Cancel", which it presses. An open
+// drop-down list takes the first of either key to close itself only.
+TEST_F(SettingsTest, EscCancelsAndEnterSavesOnceNoListIsOpen) {
     OpenForm();
     Form->Show();
+    enum TFocus { OnField, OnList, OnOpenList, OnCancel };
     const struct {
         const char* Name;
-        bool OnField, ListOpen;
-    } Cases[] = {{"on a field", true, false}, {"on a closed list", false, false}, {"on an open list", false, true}};
-    for (const auto& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        TShipwrightSettingsForm* Window = OpenSettingsWindow();
-        ASSERT_NE(Window, nullptr);
-        ProcessPendingMessages();
-        Window->Edit1->SetText(Settings.Path());
-        Window->ComboBox1->SetItemIndex(5);
-        if (C.OnField) {
-            Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
-            Window->Edit1->SetFocus();
-        } else {
-            Window->ComboBox1->SetFocus();
-        }
-        if (C.ListOpen) {
-            TestKeys({VK_F4});
-            ASSERT_TRUE(Window->ComboBox1->DroppedDown());
-            TestKeys({VK_ESCAPE});
-            EXPECT_FALSE(Window->ComboBox1->DroppedDown());
-            EXPECT_TRUE(Window->Visible()) << "the first Esc closes the list only";
-        }
-        TestKeys({VK_ESCAPE});
-        EXPECT_FALSE(Window->Visible());
-        EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Files.Path());
-        EXPECT_EQ(Read("Shipwright Environment", "Style"), "2");
-    }
-}
-
-// Enter saves and closes the window as Ok does, wherever the focus is but on "Cancel", which it
-// presses; an open drop-down list takes the first Enter to close itself only.
-TEST_F(SettingsTest, EnterSavesAsOkDoesUnlessCancelHasTheFocus) {
-    OpenForm();
-    Form->Show();
-    const struct {
-        const char* Name;
-        bool OnField, ListOpen, OnCancel;
-    } Cases[] = {{"on a field", true, false, false},
-                 {"on a closed list", false, false, false},
-                 {"on an open list", false, true, false},
-                 {"on Cancel", false, false, true}};
+        Word Key;
+        TFocus Focus;
+        bool Saves;
+    } Cases[] = {{"Esc on a field", VK_ESCAPE, OnField, false},    {"Esc on a closed list", VK_ESCAPE, OnList, false},
+                 {"Esc on an open list", VK_ESCAPE, OnOpenList, false}, {"Enter on a field", VK_RETURN, OnField, true},
+                 {"Enter on a closed list", VK_RETURN, OnList, true},  {"Enter on an open list", VK_RETURN, OnOpenList, true},
+                 {"Enter on Cancel", VK_RETURN, OnCancel, false}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         WriteSettings("[Project Settings]\nShipwrightProjectPath=" + Files.Path() + "\n[Shipwright Environment]\nStyle=2\n");
@@ -257,26 +224,26 @@ TEST_F(SettingsTest, EnterSavesAsOkDoesUnlessCancelHasTheFocus) {
         ProcessPendingMessages();
         Window->Edit1->SetText(Settings.Path());
         Window->ComboBox1->SetItemIndex(5);
-        if (C.OnField) {
+        if (C.Focus == OnField) {
             Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
             Window->Edit1->SetFocus();
-        } else if (C.OnCancel) {
+        } else if (C.Focus == OnCancel) {
             Window->VazGlowButton2->SetFocus();
         } else {
             Window->ComboBox1->SetFocus();
         }
-        if (C.ListOpen) {
+        if (C.Focus == OnOpenList) {
             TestKeys({VK_F4});
             ASSERT_TRUE(Window->ComboBox1->DroppedDown());
-            TestKeys({VK_RETURN});
+            TestKeys({C.Key});
             EXPECT_FALSE(Window->ComboBox1->DroppedDown());
-            EXPECT_TRUE(Window->Visible()) << "the first Enter closes the list only";
+            EXPECT_TRUE(Window->Visible()) << "the first key closes the list only";
         }
-        TestKeys({VK_RETURN});
+        TestKeys({C.Key});
         ProcessPendingMessages();
         EXPECT_FALSE(Window->Visible());
-        EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), C.OnCancel ? Files.Path() : Settings.Path());
-        EXPECT_EQ(Read("Shipwright Environment", "Style"), C.OnCancel ? "2" : "5");
+        EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), C.Saves ? Settings.Path() : Files.Path());
+        EXPECT_EQ(Read("Shipwright Environment", "Style"), C.Saves ? "5" : "2");
     }
 }
 

@@ -129,6 +129,16 @@ protected:
         return ServeSigned(Folder + "/update.inf", Text, Key);
     }
 
+    // Serves, in Name, a signed release of the application component app_NEW (NewApplication)
+    // dated 2099, downloaded into Folder; answers the control file's address.
+    static std::string ServeApplicationRelease(const std::string& Name, const std::string& Folder, const TSigningKey& Key) {
+        const std::string Text = "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
+                                 "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                                 Serve(Name + "/app_NEW", NewApplication) + "\r\nsha256=" + SHA256Hex(NewApplication) +
+                                 "\r\nfilesize=" + std::to_string(NewApplication.size()) + "\r\ntargetdir=" + Folder + "\r\n";
+        return ServeSigned(Name + "/update.inf", Text, Key);
+    }
+
     // Hands the release of the signed control file at Address over, as a client does that may
     // restart its application; answers the hand-over folder, left for the restart program.
     std::string HandOver(const std::string& Address, const TSigningKey& Key) {
@@ -165,6 +175,7 @@ protected:
         return Next.NewVersionAvailable(false);
     }
 
+    static inline const std::string NewApplication = "new app";
     static inline const TLastURLEntry RecordEntry{true, "\\Software\\Vexon\\RestartTest", "Update",
                                                   TLastURLReg::lurLOCALUSER};
     static inline const std::string RecordKey = RecordEntry.Key + "\\" + RecordEntry.Section;
@@ -606,16 +617,11 @@ TEST_F(NetUpdateRestartTest, AHandOverCarriesNoRecordOfAnEarlierOne) {
     chmod(Folder.c_str(), 0700);
     Earlier.Save(Record);
 
-    const std::string Component = "new app";
-    const std::string Text = "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
-                             "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
-                             Serve("earlier-record/app_NEW", Component) + "\r\nsha256=" + SHA256Hex(Component) +
-                             "\r\nfilesize=" + std::to_string(Component.size()) + "\r\ntargetdir=" + Folder + "\r\n";
     TStubRestartClient Client;
     Client.SetUseWinTempDir(false);
     Client.SetTempDirectory(Folder);
-    HandOver(Client, ServeSigned("earlier-record/update.inf", Text, Key), Key);
-    EXPECT_EQ(ReadFileText(Folder + "/app_NEW"), Component);
+    HandOver(Client, ServeApplicationRelease("earlier-record", Folder, Key), Key);
+    EXPECT_EQ(ReadFileText(Folder + "/app_NEW"), NewApplication);
     EXPECT_FALSE(FileExists(Record));
 }
 
@@ -633,12 +639,7 @@ TEST_F(NetUpdateRestartTest, AClientCheckingBeforeTheRestartProgramBeginsKeepsTh
     Client.LastURLEntry() = RecordEntry;
     Client.SetUseWinTempDir(false);
     Client.SetTempDirectory(Folder);
-    const std::string Component = "new app";
-    const std::string Text = "[update]\r\ndate=1/1/2099\r\n[application]\r\nappupdate=1\r\nappname=app\r\n"
-                             "appcomps=app_NEW\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
-                             Serve("held-record/app_NEW", Component) + "\r\nsha256=" + SHA256Hex(Component) +
-                             "\r\nfilesize=" + std::to_string(Component.size()) + "\r\ntargetdir=" + Folder + "\r\n";
-    HandOver(Client, ServeSigned("held-record/update.inf", Text, Key), Key);
+    HandOver(Client, ServeApplicationRelease("held-record", Folder, Key), Key);
     ASSERT_TRUE(FileExists(Record));
 
     const std::string Nothing = ServeSigned("held-record/none.inf", "[update]\r\n", Key);
