@@ -289,7 +289,7 @@ public:
     void BeginLogBatch();
     void EndLogBatch();
     void ShowLogBatch();
-    Integer FLogLinesShown[2] = {};
+    Integer FLogLinesShown[2] = {-1, -1};  // the lines each memo has shown of the batch (-1: none yet)
     std::optional<DWORD> FLogShownAt;  // the tick count when ShowLogBatch last showed lines
 
     // Editing.

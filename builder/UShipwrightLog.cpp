@@ -43,6 +43,9 @@ const String& TShipwrightForm::LogTimeText() {
 
 void TShipwrightForm::BeginLogBatch() {
     for (TMemo* Memo : {Memo2, Memo3}) Memo->Lines()->BeginUpdate();
+    // What the memos show is not yet the batch's lines, whatever their count: a build clears the
+    // last build's output and may come to as many lines before its transfer.
+    std::fill(std::begin(FLogLinesShown), std::end(FLogLinesShown), -1);
 }
 
 void TShipwrightForm::EndLogBatch() {

@@ -75,4 +75,23 @@ TEST_F(BuildWindowTest, FileLabelsChangeOnceAFrameAndShowTheLastReport) {
     EXPECT_EQ(Form->Label20->Caption(), "File Progress:");
 }
 
+// While a build transfers its files, the build output shows its own lines, not those of the build
+// before, even when both came to as many lines by then.
+TEST_F(BuildWindowTest, TheBuildOutputShowsTheRunningBuildsLines) {
+    TFtpServerFixture Server;
+    Server.Start();
+    ASSERT_TRUE(Form->OpenExistingProject(WriteProject(ThreeFilesToFtp(Server), 1 << 20)));
+    String ShownWhileTransferring;
+    Form->NetCopy1->OnFileStart = [&](TObject*, Integer) {
+        AdvanceClock(200);  // each file's progress is a moment at which the new lines show
+        ShownWhileTransferring = Form->Memo3->Text();
+    };
+    for (int Build = 0; Build < 2; ++Build) {
+        Form->BuildProject();
+        ASSERT_EQ(Form->Label22->Caption(), "Project Finished");
+        EXPECT_EQ(ShownWhileTransferring.find("Update uploaded"), String::npos) << "build " << Build;
+        EXPECT_NE(ShownWhileTransferring.find("Transferring files..."), String::npos) << "build " << Build;
+    }
+}
+
 }  // namespace
