@@ -141,6 +141,9 @@ private:
     static int SocketCallback(void* User, curl_socket_t Socket, curlsocktype Purpose);
     // The bytes the socket of an upload holds that the server has not acknowledged.
     Int64 Unacknowledged() const;
+    // Whether the connection of an upload was reset: what its socket still holds will never be
+    // acknowledged, though the socket goes on counting it.
+    bool ConnectionReset() const;
     // Tells the session what of the upload has reached the server: sent, less what the socket holds.
     void NoteAcknowledged() const;
     // An HTTP/1 body over TLS that only the connection's end delimits must end with the peer's

@@ -1,5 +1,7 @@
 // A libcurl transfer driven from the caller's reads and writes.
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <sys/ioctl.h>
 
@@ -188,8 +190,15 @@ void TCurlTransfer::WaitUntilAcknowledged() {
             Left = Now;
             Moved = steady_clock::now();
         }
-        return Left <= 0 || steady_clock::now() - Moved > Stall;
+        return Left <= 0 || ConnectionReset() || steady_clock::now() - Moved > Stall;
     });
+}
+
+bool TCurlTransfer::ConnectionReset() const {
+    tcp_info Info{};
+    socklen_t Length = sizeof Info;
+    return FSocket != CURL_SOCKET_BAD && ::getsockopt(FSocket, IPPROTO_TCP, TCP_INFO, &Info, &Length) == 0 &&
+           Info.tcpi_state == TCP_CLOSE;
 }
 
 Int64 TCurlTransfer::Unacknowledged() const {

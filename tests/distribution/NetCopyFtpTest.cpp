@@ -1,6 +1,7 @@
 // TNetCopy's FTP transfers against a real FTP server on loopback.
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -506,6 +507,32 @@ TEST(NetCopyUploadProgressTest, TheProgressFollowsWhatTheServerHasTaken) {
     EXPECT_EQ(Steps.back().Done, Size);
     EXPECT_EQ(WaitingLabel.rfind("Progress : ", 0), 0u) << WaitingLabel;
     EXPECT_NE(WaitingLabel.find(" of 2.10 Mb, waiting for the server"), std::string::npos) << WaitingLabel;
+}
+
+// A server that ends while an upload travels, whether the rest of the file still waits to be
+// written or already lies in the buffers: the upload fails at once, not after the idle time-out.
+TEST(NetCopyServerGoneTest, AServerThatEndsDuringAnUploadFailsItAtOnce) {
+    TTempFolder Local;
+    for (const int Size : {1 << 20, 32 << 20}) {
+        SCOPED_TRACE(Size);
+        TFtpServerFixture Server;
+        Server.SetThrottle(64 << 10);
+        Server.Start();
+        Local.Write("big.bin", std::string(size_t(Size), 'b'));
+        TRecordedNetCopy Run;
+        Run.AddFtpItem(wpFtpUpload, Server)->SetURL(Local.File("big.bin"));
+        std::optional<std::chrono::steady_clock::time_point> Stopped;
+        Run.Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64 Done) {
+            if (Done < (128 << 10) || Stopped) return;
+            Server.Stop();
+            Stopped = std::chrono::steady_clock::now();
+        };
+        Run.Copy->Execute();
+        ASSERT_TRUE(Stopped);
+        EXPECT_LT(std::chrono::steady_clock::now() - *Stopped, std::chrono::seconds(10));
+        EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
+        EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file big.bin"}));
+    }
 }
 
 }  // namespace
