@@ -289,6 +289,8 @@ public:
     void BeginLogBatch();
     void EndLogBatch();
     void ShowLogBatch();
+    // Shows a batch's lines now, as a dialog about to come up over the memos speaks of them.
+    void ShowLogLines();
     Integer FLogLinesShown[2] = {-1, -1};  // the lines each memo has shown of the batch (-1: none yet)
     std::optional<DWORD> FLogShownAt;  // the tick count when ShowLogBatch last showed lines
 

@@ -276,6 +276,7 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     if (!Published) {
         AddAndLog("Failure during upload", TMsgState::msError);
         AddAndLog(ReleaseState(), TMsgState::msError);
+        ShowLogLines();
         MessageDlg("Failure during upload", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return TBuildOutcome::boUploadFailed;
     }
@@ -288,6 +289,7 @@ void TShipwrightForm::ReportBuildErrors() {
     VazTaskDialog1->SetTitle("Project Build Errors");
     VazTaskDialog1->SetContent("There are " + IntToStr(BuildErrorCount) + " errors\r\nDo you want to view the error log?");
     VazTaskDialog1->SetIcon(TTaskDialogIcon::tiError);
+    ShowLogLines();
     if (VazTaskDialog1->Execute() == IDYES) VazToolBarPager1->SetActivePage(VazPage5);
 }
 

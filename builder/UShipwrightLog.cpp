@@ -56,8 +56,12 @@ void TShipwrightForm::EndLogBatch() {
 // build would take time in the square of its files.
 void TShipwrightForm::ShowLogBatch() {
     constexpr DWORD ShowInterval = 100;
+    if (FLogShownAt && GetTickCount() - *FLogShownAt < ShowInterval) return;
+    ShowLogLines();
+}
+
+void TShipwrightForm::ShowLogLines() {
     const DWORD Now = GetTickCount();
-    if (FLogShownAt && Now - *FLogShownAt < ShowInterval) return;
     TMemo* const Memos[] = {Memo2, Memo3};
     for (size_t I = 0; I < std::size(Memos); ++I) {
         TStrings* Lines = Memos[I]->Lines();

@@ -94,4 +94,32 @@ TEST_F(BuildWindowTest, TheBuildOutputShowsTheRunningBuildsLines) {
     }
 }
 
+// A dialog that says a build failed comes up over a build output that already says why.
+TEST_F(BuildWindowTest, TheBuildOutputSaysWhyBeforeTheFailureDialogAsks) {
+    TFtpServerFixture Server;
+    Server.Start();
+    TTestProject Unchecked = ThreeFilesToFtp(Server), Unsent = Unchecked;
+    Unchecked.BaseUrl = "";
+    const struct {
+        const TTestProject& Project;
+        bool ServerUp;
+        const char* Why;
+    } Cases[] = {{Unchecked, true, "Project has Build errors"}, {Unsent, false, "Failure during upload"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Why);
+        if (!Case.ServerUp) Server.Stop();
+        ASSERT_TRUE(Form->OpenExistingProject(WriteProject(Case.Project, 1 << 10)));
+        String ShownBehindTheDialog;
+        Answer({[&] {
+            ShownBehindTheDialog = Form->Memo3->Text();
+            TestKeys({VK_RETURN});
+        }});
+        Form->BuildProject();
+        EXPECT_EQ(Dialogs.size(), 1u);
+        Dialogs.clear();
+        EXPECT_EQ(ShownBehindTheDialog.rfind("Building Project...", 0), 0u) << ShownBehindTheDialog;
+        EXPECT_NE(ShownBehindTheDialog.find(Case.Why), String::npos) << ShownBehindTheDialog;
+    }
+}
+
 }  // namespace
