@@ -38,11 +38,16 @@ TEST(NetCopyRoutinesTest, URLDecodeKeepsOnlyUpperCaseEscapes) {
     for (auto [Input, Expected] : Cases) EXPECT_EQ(URLDecode(Input), Expected) << Input;
 }
 
-TEST(NetCopyRoutinesTest, EncodeBase64PadsToWholeGroups) {
-    const std::pair<const char*, const char*> Cases[] = {
-        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"user:secret", "dXNlcjpzZWNyZXQ="}};
-    for (auto [Input, Expected] : Cases) EXPECT_EQ(EncodeBase64(Input), Expected) << Input;
-    EXPECT_EQ(EncodeBase64(String("\xff\x00", 2)), "/wA=");
+TEST(NetCopyRoutinesTest, Base64PadsToWholeGroupsAndReadsOnlyThem) {
+    const std::pair<String, const char*> Cases[] = {
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"user:secret", "dXNlcjpzZWNyZXQ="},
+        {String("\xff\x00", 2), "/wA="}};
+    for (const auto& [Input, Expected] : Cases) {
+        EXPECT_EQ(EncodeBase64(Input), Expected) << Input;
+        EXPECT_EQ(DecodeBase64(Expected), Input) << Expected;
+    }
+    for (const char* Bad : {"YQ=", "YQ", "Y===", "====", "YQ=a", "YQ==YQ==", "Y Q=", "-_8=", "YWJj\r\n"})
+        EXPECT_EQ(DecodeBase64(Bad), std::nullopt) << Bad;
 }
 
 TEST(NetCopyRoutinesTest, ProgressTexts) {
