@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "distribution/NetUpdate.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
@@ -33,6 +34,18 @@ TKey ReadPrivateKey(const String& KeyFile) {
     if (!Key || EVP_PKEY_id(Key.get()) != EVP_PKEY_ED25519)
         throw Exception("The signing key " + KeyFile + " is not an Ed25519 private key");
     return Key;
+}
+
+// The 64 bytes of the signature of Data (of the file FileName, which a failure names).
+String Signature(EVP_PKEY& Key, const String& Data, const String& FileName) {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> Context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    unsigned char Signed[64];
+    size_t Length = sizeof Signed;
+    if (!Context || EVP_DigestSignInit(Context.get(), nullptr, nullptr, nullptr, &Key) != 1 ||
+        EVP_DigestSign(Context.get(), Signed, &Length, reinterpret_cast<const unsigned char*>(Data.data()),
+                       Data.size()) != 1)
+        throw Exception("Cannot sign " + FileName);
+    return String(reinterpret_cast<const char*>(Signed), Length);
 }
 
 }  // namespace
@@ -69,15 +82,11 @@ void GenerateSigningKeyPair(const String& KeyFile) {
     SaveFileAtomically(PublicKeyFileOf(KeyFile), Pem(false));
 }
 
-void WriteFileSignature(const String& KeyFile, const String& FileName, const String& SignatureFile) {
+void SignControlFile(const String& KeyFile, const String& FileName, const String& SignatureFile) {
     const TKey Key = ReadPrivateKey(KeyFile);
-    const String Data = ReadWholeFile(FileName);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> Context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    unsigned char Signature[64];
-    size_t Length = sizeof Signature;
-    if (!Context || EVP_DigestSignInit(Context.get(), nullptr, nullptr, nullptr, Key.get()) != 1 ||
-        EVP_DigestSign(Context.get(), Signature, &Length, reinterpret_cast<const unsigned char*>(Data.data()),
-                       Data.size()) != 1)
-        throw Exception("Cannot sign " + FileName);
-    SaveFileAtomically(SignatureFile, std::string_view(reinterpret_cast<const char*>(Signature), Length));
+    // The file ends with a line break, as the builder writes it: the signature line is one of its own.
+    String Text = ReadWholeFile(FileName);
+    Text += ControlFileSignatureLine(Signature(*Key, Text, FileName));
+    SaveFileAtomically(FileName, Text);
+    SaveFileAtomically(SignatureFile, Signature(*Key, Text, FileName));
 }

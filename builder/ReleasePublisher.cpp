@@ -203,8 +203,9 @@ bool TReleasePublisher::Switch(bool Signed, String& Why) {
         return false;
     }
     const String Staged = ReleaseFolder() + "/" + FControlFile;
-    // Begun, the switch goes on after a cancel: a signature put in place without its control file
-    // would have clients that check signatures refuse the release until the next build.
+    // Begun, the switch goes on after a cancel: a signature file put in place without its control
+    // file would have older clients, which check signatures by that file, refuse the release until
+    // the next build. (A client that finds the signature line in the control file does not read it.)
     return WithGrace([&] {
         if (Signed) {
             FSignatureSwitched = true;  // or may be, when the server does not answer

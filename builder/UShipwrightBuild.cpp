@@ -253,14 +253,14 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     if (BuildCancelled) return TBuildOutcome::boCancelled;
 
     AddAndLog("Updating final INF file...");
-    SaveControlFile(*Draft, Written);
     // What is signed and uploaded is the build's own copy: the one beside the project may be
     // written again (a preview, another program) before the upload reads it.
     if (!SignKeyFile().empty()) {
         const String Signature = Written + ".sig";
-        WriteFileSignature(SignKeyFile(), Written, Signature);
+        SignControlFile(SignKeyFile(), Written, Signature);
         NetCopyAdd(Signature);
     }
+    SaveControlFile(*Draft, Written);
     NetCopyAdd(Written);
     FQueuedUrls.clear();  // the queue is whole
     AddAndLog("Adding INF file : " + ControlFile + " to Update List");
@@ -491,8 +491,8 @@ String TShipwrightForm::ReleaseState() const {
                ": the release there is the one before or this one, each whole";
     String State = FPublisher->SignatureSwitched()
                        ? "The control file of this build was not put in place in " + Place +
-                             ", its signature may have been: clients that check signatures refuse the release there "
-                             "until a build succeeds"
+                             ", its signature file may have been: older clients that check signatures, which read that "
+                             "file, refuse the release there until a build succeeds"
                        : "Nothing of this build was put in place: the release in " + Place + " is as it was";
     if (FReleaseLeft)
         State += "; what this build uploaded is left in " + FPublisher->ReleaseFolder() + " there, which the next build removes";

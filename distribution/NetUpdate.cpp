@@ -271,22 +271,35 @@ Integer TNetUpdate::GetControlFile() {
 }
 
 String TNetUpdate::ControlFileSignatureProblem(const String& Address) {
+    const String Mismatch = "its signature does not match the publisher's public key";
+    TMemoryStream Data;
+    try {
+        Data.LoadFromFile(FControlFileName);
+    } catch (const Exception&) {
+        return Mismatch;
+    }
+    const std::string_view Text(static_cast<const char*>(Data.Memory()), size_t(Data.Size()));
+    // Signed by its last line, the file answers for itself: a release switches with the one rename
+    // of its control file, and the signature file beside it, for older clients, is not looked at,
+    // whatever release it belongs to.
+    if (const std::optional<TInlineSignature> Inline = FindInlineSignature(Text))
+        return VerifyEd25519(FPublicKey, Inline->Signed, Inline->Signature) ? String() : Mismatch;
+    // A builder before that line signs by the signature file alone.
     const String SignatureAddress = Address + ".sig";
     const String Folder = WinTempDir();
     if (!URLGetText(SignatureAddress, Folder)) return "its signature " + SignatureAddress + " could not be downloaded";
     const String SignatureFile = Folder + URLtoFile(SignatureAddress);
     bool Valid = false;
     try {
-        TMemoryStream Signature, Data;
+        TMemoryStream Signature;
         Signature.LoadFromFile(SignatureFile);
-        Data.LoadFromFile(FControlFileName);
-        Valid = VerifyEd25519(FPublicKey, String(static_cast<const char*>(Data.Memory()), size_t(Data.Size())),
+        Valid = VerifyEd25519(FPublicKey, Text,
                               String(static_cast<const char*>(Signature.Memory()), size_t(Signature.Size())));
     } catch (const Exception&) {
         Valid = false;
     }
     DeleteFile(SignatureFile);
-    return Valid ? String() : "its signature does not match the publisher's public key";
+    return Valid ? String() : Mismatch;
 }
 
 bool TNetUpdate::UpdateAllowed() {

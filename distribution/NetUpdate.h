@@ -3,7 +3,7 @@
 // and hands application files over to its restart program.
 //
 // Downloaded code is checked before anything uses it: with a PublicKey set, the control file must
-// carry a valid Ed25519 signature ("<control file>.sig", the 64 raw signature bytes) and every
+// carry a valid Ed25519 signature (its last line; else "<control file>.sig") and every
 // downloaded file must match its "sha256" and "filesize" keys. Without a key an update is applied
 // only from a control file that came over HTTPS with certificate checking on or from a local or
 // share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise; a file it names on plain
@@ -17,6 +17,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "distribution/NetConnection.h"
@@ -615,4 +617,14 @@ private:
     bool FGood;
 };
 // Whether Signature (64 raw bytes) is a valid Ed25519 signature of Data by the PEM public key.
-bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature);
+bool VerifyEd25519(const String& PublicKeyPEM, std::string_view Data, const String& Signature);
+// A control file signed inline ends with its signature line: "; Ed25519 signature: ", the base64
+// of the signature of every byte before the line, and a line break. To every reader of control
+// files the line is a comment; clients that do not look for it check "<control file>.sig".
+String ControlFileSignatureLine(const String& Signature);
+struct TInlineSignature {
+    std::string_view Signed;  // the bytes before the line
+    String Signature;         // 64 raw bytes; empty when the line holds no base64 of 64 bytes
+};
+// The signature line that ends Text (its last line, with or without its line break), if any.
+std::optional<TInlineSignature> FindInlineSignature(std::string_view Text);

@@ -7,8 +7,15 @@
 
 #include "distribution/FileBlocks.h"
 #include "distribution/NetUpdate.h"
+#include "distribution/WcBase64.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
+
+namespace {
+
+constexpr std::string_view SignatureMark = "; Ed25519 signature: ";
+
+}  // namespace
 
 TSHA256::TSHA256() : FContext(EVP_MD_CTX_new()) {
     FGood = FContext && EVP_DigestInit_ex(FContext, EVP_sha256(), nullptr) == 1;
@@ -49,7 +56,7 @@ String FileSHA256(const String& FileName, Int64* Size, TFileStamp* Stamp) {
     return String();
 }
 
-bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature) {
+bool VerifyEd25519(const String& PublicKeyPEM, std::string_view Data, const String& Signature) {
     if (Signature.size() != 64) return false;
     std::unique_ptr<BIO, decltype(&BIO_free)> Input(BIO_new_mem_buf(PublicKeyPEM.data(), int(PublicKeyPEM.size())),
                                                    BIO_free);
@@ -61,4 +68,21 @@ bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String&
     return Context && EVP_DigestVerifyInit(Context.get(), nullptr, nullptr, nullptr, Key.get()) == 1 &&
            EVP_DigestVerify(Context.get(), reinterpret_cast<const unsigned char*>(Signature.data()), Signature.size(),
                             reinterpret_cast<const unsigned char*>(Data.data()), Data.size()) == 1;
+}
+
+// The control file's lines end as the builder writes them, in CR LF.
+String ControlFileSignatureLine(const String& Signature) {
+    return String(SignatureMark) + EncodeBase64(Signature) + "\r\n";
+}
+
+std::optional<TInlineSignature> FindInlineSignature(std::string_view Text) {
+    std::string_view Lines = Text;
+    if (Lines.ends_with('\n')) Lines.remove_suffix(1);
+    if (Lines.ends_with('\r')) Lines.remove_suffix(1);
+    const size_t LineAt = Lines.find_last_of("\r\n") + 1;  // 0 when there is one line
+    const std::string_view Line = Lines.substr(LineAt);
+    if (!Line.starts_with(SignatureMark)) return std::nullopt;
+    std::optional<String> Signature = DecodeBase64(Line.substr(SignatureMark.size()));
+    if (!Signature || Signature->size() != 64) Signature.emplace();
+    return TInlineSignature{Text.substr(0, LineAt), std::move(*Signature)};
 }

@@ -1,7 +1,10 @@
-// libFuzzer target: the update control file reader takes any text without crashing or hanging.
+// libFuzzer target: the update control file reader, and the search for its signature line, take
+// any text without crashing or hanging.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "distribution/NetUpdate.h"
 #include "distribution/NetUpdateControlFile.h"
 #include "fuzz/support/FuzzSupport.h"
 
@@ -37,7 +40,12 @@ void ReadVersion(const TUpdateControlFile& File, const String& Section) {
 }  // namespace
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
-    const TUpdateControlFile File(String(reinterpret_cast<const char*>(Data), Size));
+    const String Text(reinterpret_cast<const char*>(Data), Size);
+    // The line signs what lies before it, with a whole signature or none.
+    if (const auto Inline = FindInlineSignature(Text);
+        Inline && (Inline->Signed.size() >= Text.size() || !(Inline->Signature.empty() || Inline->Signature.size() == 64)))
+        std::abort();
+    const TUpdateControlFile File(Text);
     File.Text("update", "signature");
     File.MultiLine("update", "descr");
     ReadDate(File, "update");

@@ -266,10 +266,17 @@ TEST_F(EditTest, GeneratedKeyPairSignsAndShowsWhereThePublicKeyIs) {
     Form->Update();
     EXPECT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-upload-page.png"));
 
-    // The pair belongs together: a signature by the private key holds for the public one.
-    Files.Write("data.txt", "signed data");
-    WriteFileSignature(Private, Files.File("data.txt"), Files.File("data.sig"));
-    EXPECT_TRUE(VerifyEd25519(ReadFileText(Public), "signed data", Files.Read("data.sig")));
+    // The pair belongs together: a control file signed by the private key holds for the public
+    // one, by its signature line and by its signature file.
+    const std::string Control = "[update]\r\ndate=1/1/2030\r\n\r\n";
+    Files.Write("signed.INF", Control);
+    SignControlFile(Private, Files.File("signed.INF"), Files.File("signed.INF.sig"));
+    const std::string Signed = Files.Read("signed.INF");
+    const std::optional<TInlineSignature> Inline = FindInlineSignature(Signed);
+    ASSERT_TRUE(Inline);
+    EXPECT_EQ(Inline->Signed, Control);
+    EXPECT_TRUE(VerifyEd25519(ReadFileText(Public), Inline->Signed, Inline->Signature));
+    EXPECT_TRUE(VerifyEd25519(ReadFileText(Public), Signed, Files.Read("signed.INF.sig")));
     EXPECT_FALSE(ProjectSaved);
 
     // A chosen key replaces it; a key without its public file shows none.

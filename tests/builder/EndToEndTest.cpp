@@ -70,8 +70,12 @@ protected:
             EXPECT_EQ(Control.ReadString(Section, "sha256", ""), SHA256Of(Uploaded)) << Section;
         }
         EXPECT_EQ(Control.ReadString("file3", "compressed", ""), "1");
-        EXPECT_TRUE(VerifyEd25519(Keys.Read("key.pub.pem"), ReadFileText(Folder + "/project.INF"),
-                                  ReadFileText(Folder + "/project.INF.sig")));
+        // The control file's last line signs it; the signature file, for older clients, signs all of it.
+        const std::string Signed = ReadFileText(Folder + "/project.INF");
+        const std::optional<TInlineSignature> Inline = FindInlineSignature(Signed);
+        ASSERT_TRUE(Inline);
+        EXPECT_TRUE(VerifyEd25519(Keys.Read("key.pub.pem"), Inline->Signed, Inline->Signature));
+        EXPECT_TRUE(VerifyEd25519(Keys.Read("key.pub.pem"), Signed, ReadFileText(Folder + "/project.INF.sig")));
     }
 
     // Nothing was made beside the user's files.
@@ -115,7 +119,7 @@ TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
     CheckRelease(Server.Root() + "/pub/app", "HTTP://updates.example.org/app/");
     CheckProjectFolderUntouched();
     // Every file goes into the folder of the release, which no live control file names; the
-    // control file takes its place after everything it names, its signature just before it.
+    // control file takes its place after everything it names, its signature file just before it.
     const std::string Release = LiveFile(Server.Root() + "/pub/app", "").substr(Server.Root().size());
     std::vector<std::string> Stored, Placed;
     std::string Folder;

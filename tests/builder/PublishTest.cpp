@@ -73,6 +73,18 @@ protected:
         }
     }
 
+    // Whether an update client with the public key of Keys trusts the live control file of
+    // Folder, as it finds it there; no control file is no live release, which it cannot refuse.
+    bool ClientTrustsTheLiveRelease(const std::string& Folder) const {
+        if (!std::filesystem::exists(Folder + "/project.INF")) return true;
+        TNetUpdate Client(nullptr);
+        Client.SetUpdateType(TNetUpdateType::fileUpdate);
+        Client.SetPublicKey(Keys.Read("key.pub.pem"));
+        Client.SetURL(Folder + "/project.INF");
+        Client.NewVersionAvailable(false);
+        return Client.ControlFileVerified();
+    }
+
     // The release folders beneath the upload folder Folder (the build's lock aside).
     static std::vector<std::string> ReleaseFolders(const std::string& Folder) {
         std::vector<std::string> Names;
@@ -93,6 +105,8 @@ protected:
         std::string Output;
         return RunShipwright({"/C", WriteProject(Project)}, Output);
     }
+
+    TTempFolder Keys;
 };
 
 // Each test of a release's steps takes one half of them, odd or even, so that each half stays
@@ -105,14 +119,20 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Halves, PublishStepsTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& Info) { return Info.param ? "Odd" : "Even"; });
 
-// Killed at each command of a release on FTP, or cut off from the server there, a build leaves the
-// live release whole, and the next build publishes its own.
+// Killed at each command of a signed release on FTP, or cut off from the server there, a build
+// leaves the live release whole and trusted by a client with the publisher's key (between the
+// renames of the signature file and the control file too), and the next build publishes its own.
 TEST_P(PublishStepsTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff) {
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Keys));
     TFtpServerFixture Server;
     Server.Start();
     TFtpRelay Relay(Server.Port());
     const std::string Live = Server.Root() + "/pub/app", Base = "https://updates.example.org/app/";
-    const auto Project = [&](int Version) { return WriteProject(SmallRelease(FtpRelease(Version, Relay.Port()))); };
+    const auto Project = [&](int Version) {
+        TTestProject Project = SmallRelease(FtpRelease(Version, Relay.Port()));
+        Project.SignKey = Keys.File("key.pem");
+        return WriteProject(Project);
+    };
     OpenForm();
     int Version = 0;
     // A release and the one before it are there: a build replaces one and removes the other, as the
@@ -144,11 +164,13 @@ TEST_P(PublishStepsTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff
                     << ConsoleLog;
             }
             ExpectWholeRelease(Live, Base);
+            EXPECT_TRUE(ClientTrustsTheLiveRelease(Live));
 
             Relay.Restart();
             BuildHere(Project(++Version));
             ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
             ExpectWholeRelease(Live, Base);
+            EXPECT_TRUE(ClientTrustsTheLiveRelease(Live));
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
     }
@@ -156,13 +178,16 @@ TEST_P(PublishStepsTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u) << ::testing::PrintToString(ReleaseFolders(Live));
 }
 
-// Killed at any step that changes a file, a build publishing to a folder leaves the live release
-// whole, and the next build publishes its own.
+// Killed at any step that changes a file, a build publishing a signed release to a folder leaves
+// the live release whole and trusted by a client with the publisher's key, and the next build
+// publishes its own.
 TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
+    ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Keys));
     const std::string Live = Upload.File("rel"), Base = Live + "/";
     const auto Project = [&](int Version) {
         TTestProject Project = SmallRelease(Release(Version));
         Project.UncDir = Live;
+        Project.SignKey = Keys.File("key.pem");
         return WriteProject(Project);
     };
     OpenForm();
@@ -186,6 +211,7 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             int Status = 0;
             waitpid(Tracer, &Status, 0);
             ExpectWholeRelease(Live, Base);
+            EXPECT_TRUE(ClientTrustsTheLiveRelease(Live));
             if (WIFEXITED(Status)) {  // the build made fewer such calls: each was tried
                 EXPECT_EQ(WEXITSTATUS(Status), 0) << Errors();
                 break;
@@ -194,6 +220,7 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             BuildHere(Project(++Version));
             ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
             ExpectWholeRelease(Live, Base);
+            EXPECT_TRUE(ClientTrustsTheLiveRelease(Live));
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
     }
@@ -341,8 +368,9 @@ TEST_F(PublishTest, ACancelOnAFarServerSaysWhatItLeft) {
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u);
 }
 
-// A cancel that comes once the signature is on its way to its place lets the control file follow it:
-// the live control file and its signature stay a pair, which clients that check signatures accept.
+// A cancel that comes once the signature file is on its way to its place lets the control file
+// follow it: the live control file and its signature file stay a pair, which older clients, which
+// check signatures by that file, accept.
 TEST_F(PublishTest, ACancelDuringTheSwitchLeavesTheControlFileWithItsSignature) {
     ASSERT_NO_FATAL_FAILURE(MakeSigningKey(Temp));
     TFtpServerFixture Server;

@@ -1,4 +1,5 @@
 // TNetUpdate: the control file over HTTP, its signature, and the version check.
+#include "distribution/WcBase64.h"
 #include "distribution/wucrc32.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -119,24 +120,50 @@ TEST_F(NetUpdateCheckTest, MissingControlFileAndWrongSignatureWordAnswerNoUpdate
     EXPECT_EQ(Check("signature=MINE\r\ndate=1/1/2099\r\n"), 6);
 }
 
+// A control file is signed by its last line, which signs every byte before it; from builders
+// before that line, by "<control file>.sig" alone.
 TEST_F(NetUpdateCheckTest, Ed25519SignatureIsRequiredWithAPublicKey) {
     const TSigningKey Key, OtherKey;
-    const std::string Content = "[update]\r\ndate=1/1/2099\r\n";
+    const std::string Content = "[update]\r\ndate=1/1/2099\r\n", Next = "[update]\r\ndate=2/1/2099\r\n";
+    const auto Inline = [](const std::string& Text, const std::string& Signature, const char* LineBreak = "\r\n") {
+        return Text + "; Ed25519 signature: " + EncodeBase64(Signature) + LineBreak;
+    };
+    const std::string Signed = Inline(Content, Key.Sign(Content));
+    std::string Flipped = Key.Sign(Content);
+    Flipped[10] ^= 1;
+    const std::string LF = "[update]\ndate=1/1/2099\n";
     Update->SetPublicKey(Key.PublicPEM());
     const struct {
         const char* Name;
-        std::string Signature;  // empty: none served
+        std::string Content;
+        std::string Signature;  // of "<name>.sig"; empty: none served
         bool Valid;
     } Cases[] = {
-        {"good.inf", Key.Sign(Content), true},
-        {"other.inf", OtherKey.Sign(Content), false},
-        {"changed.inf", Key.Sign(Content + " "), false},
-        {"short.inf", "abc", false},
-        {"unsigned.inf", "", false},
+        {"good.inf", Content, Key.Sign(Content), true},
+        {"other.inf", Content, OtherKey.Sign(Content), false},
+        {"changed.inf", Content, Key.Sign(Content + " "), false},
+        {"short.inf", Content, "abc", false},
+        {"unsigned.inf", Content, "", false},
+        {"inline.inf", Signed, "", true},
+        // A build between its two renames, or killed there: the next release's signature file
+        // beside this control file.
+        {"inline-beside-next.inf", Signed, Key.Sign(Inline(Next, Key.Sign(Next))), true},
+        {"inline-lf.inf", Inline(LF, Key.Sign(LF), "\n"), "", true},
+        {"inline-unended.inf", Inline(Content, Key.Sign(Content), ""), "", true},
+        {"inline-changed.inf", Inline(Next, Key.Sign(Content)), "", false},
+        {"inline-flipped.inf", Inline(Content, Flipped), "", false},
+        {"inline-other.inf", Inline(Content, OtherKey.Sign(Content)), "", false},
+        {"inline-garbled.inf", Content + "; Ed25519 signature: not base64\r\n", "", false},
+        {"inline-short.inf", Inline(Content, "abc"), "", false},
+        // A signature line that does not hold is not made good by a signature file that does.
+        {"inline-other-beside-good.inf", Inline(Content, OtherKey.Sign(Content)),
+         Key.Sign(Inline(Content, OtherKey.Sign(Content))), false},
+        // Only the last line signs.
+        {"inline-not-last.inf", Signed + "[update]\r\ndate=1/1/2099\r\n", "", false},
     };
     for (const auto& Case : Cases) {
         if (!Case.Signature.empty()) Serve(std::string(Case.Name) + ".sig", Case.Signature);
-        Update->SetURL(Serve(Case.Name, Content));
+        Update->SetURL(Serve(Case.Name, Case.Content));
         EXPECT_EQ(Update->NewVersionAvailable(false), Case.Valid) << Case.Name;
         EXPECT_EQ(Update->ControlFileVerified(), Case.Valid) << Case.Name;
     }
