@@ -80,9 +80,9 @@ void TTransferAnimation::Play(Integer Animation) {
 
 void TTransferAnimation::Paint() {
     if (!FStrip || FFrameCount == 0) return;
+    // The frames are drawn at 96 dpi and grow with the control on a finer screen.
     const Integer Left = FFrame * FrameWidth;
-    Canvas()->CopyRect(Rect(0, 0, FrameWidth, FrameHeight), FStrip->Canvas(),
-                       Rect(Left, 0, Left + FrameWidth, FrameHeight));
+    Canvas()->CopyRect(ClientRect(), FStrip->Canvas(), Rect(Left, 0, Left + FrameWidth, FrameHeight));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -90,6 +90,7 @@ void TTransferAnimation::Paint() {
 
 TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCopy(ACopy) {
     BeginLoading();
+    DesignedAt96(this);
     const Integer Extra = (ACopy.ShowTime() ? 20 : 0) + (ACopy.ShowElapsedTime() ? 20 : 0);
     const Integer ButtonTop = Extra + (ACopy.ShowFileName() ? 140 : 120);
     SetBounds(0, 0, 300, GetSystemMetrics(SM_CYCAPTION) + Extra + 188);
@@ -199,6 +200,7 @@ void TNetCopyProgressForm::OpenClick(const String& Target) {
 
 TWcLoginForm::TWcLoginForm(TComponent* AOwner) : TForm(AOwner) {
     BeginLoading();
+    DesignedAt96(this);
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetBorderIcons({TBorderIcon::biSystemMenu});
     SetPosition(TPosition::poScreenCenter);
@@ -215,7 +217,7 @@ TWcLoginForm::TWcLoginForm(TComponent* AOwner) : TForm(AOwner) {
     } catch (const Exception&) {
         // The dialog works without its banner.
     }
-    Image1->SetAutoSize(true);
+    Image1->SetStretch(true);  // the banner grows with the dialog on a finer screen
     Image1->SetParent(this);
 
     const auto AddEdit = [this](Integer Top) {

@@ -184,6 +184,7 @@ void TMarkupScrollBox::WndProc(TMessage& Message) {
 TUpdateTextForm::TUpdateTextForm(TComponent* AOwner, const String& Caption, const String& Text, TUpdateTextKind Kind)
     : TForm(AOwner) {
     BeginLoading();
+    DesignedAt96(this);
     SetBounds(0, 0, 400, 400);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
@@ -192,7 +193,6 @@ TUpdateTextForm::TUpdateTextForm(TComponent* AOwner, const String& Caption, cons
     FContent = MakeContent(this, Text, Kind);
     FContent->SetBounds(10, 10, ClientWidth() - 20, ClientHeight() - 60);
     if (auto* Box = dynamic_cast<TMarkupScrollBox*>(FContent)) Box->SetMarkup(Text);
-    EndLoading();
 }
 
 TButton* TUpdateTextForm::AddButton(const String& Caption, Integer Left, TModalResult Result, Integer TabOrder) {
@@ -208,7 +208,9 @@ TButton* TUpdateTextForm::AddButton(const String& Caption, Integer Left, TModalR
 TWhatsNewForm::TWhatsNewForm(TComponent* AOwner, const TWhatsNewDialogInfo& Info)
     : TUpdateTextForm(AOwner, Info.Caption, Info.Text, Info.Kind),
       OkButton(AddButton(Info.OkButton, ContentRight() - 2 * ButtonWidth - 10, mrOk, 0)),
-      CancelButton(AddButton(Info.CancelButton, ContentRight() - ButtonWidth, mrCancel, 1)) {}
+      CancelButton(AddButton(Info.CancelButton, ContentRight() - ButtonWidth, mrCancel, 1)) {
+    EndLoading();
+}
 
 TEULAForm::TEULAForm(TComponent* AOwner, const TEULADialogInfo& Info)
     : TUpdateTextForm(AOwner, Info.Caption, Info.Text, Info.Kind),
@@ -224,6 +226,7 @@ TEULAForm::TEULAForm(TComponent* AOwner, const TEULADialogInfo& Info)
     DeclineButton->SetParent(this);
     DeclineButton->SetTabOrder(2);
     DeclineButton->SetChecked(true);
+    EndLoading();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -238,6 +241,7 @@ bool ReadHTMLPage(const String& Address, String& Page) {
 THTMLDialogForm::THTMLDialogForm(TComponent* AOwner, const String& Address, const String& PageText)
     : TForm(AOwner), Page(new TMarkupScrollBox(this)), CloseButton(new TButton(this)) {
     BeginLoading();
+    DesignedAt96(this);
     SetBounds(0, 0, 600, 450);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
@@ -261,6 +265,7 @@ THTMLDialogForm::THTMLDialogForm(TComponent* AOwner, const String& Address, cons
 TProgressForm::TProgressForm(TComponent* AOwner)
     : TForm(AOwner), ProgressBar(new TProgressBar(this)), FileLabel(new TLabel(this)) {
     BeginLoading();
+    DesignedAt96(this);
     SetBounds(0, 0, 300, 110);
     SetCaption(NetUpdateStatusText(978));
     SetPosition(TPosition::poScreenCenter);
@@ -277,6 +282,7 @@ TProgressForm::TProgressForm(TComponent* AOwner)
 TStatusForm::TStatusForm(TComponent* AOwner, const String& Caption, const String& Text)
     : TForm(AOwner), Animate(new TTransferAnimation(this)), StatusText(new TLabel(this)) {
     BeginLoading();
+    DesignedAt96(this);
     SetBounds(0, 0, 300, 170);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);

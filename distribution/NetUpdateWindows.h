@@ -38,7 +38,8 @@ private:
 };
 
 // The what's-new and licence dialogs share their frame: 400 x 400, centred, the text shown as
-// rich text, markup or plain text from (10, 10), and a button row 10 pixels below it.
+// rich text, markup or plain text from (10, 10), and a button row 10 pixels below it. It is laid
+// out at 96 dpi and scaled to the screen's once the dialog that places its buttons ends the loading.
 class TUpdateTextForm : public TForm {
 public:
     TUpdateTextForm(TComponent* AOwner, const String& Caption, const String& Text, TUpdateTextKind Kind);

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "distribution/NetCopy.h"
 #include "distribution/NetUpdateWindows.h"
 #include "markup/HTMLabel.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
+#include "tests/support/ScreenAt.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServers.h"
 
@@ -263,6 +265,88 @@ TEST_F(NetUpdateWindowsTest, MarkupOfAnyHeightScrollsToItsLastLine) {
         Form.reset();
         SetMonitors(Screens);
     }
+}
+
+// The places of a window's controls (at every depth), its client size and its font height.
+struct TLayout {
+    TSize Client;
+    Integer FontHeight;
+    std::vector<TRect> Controls;
+};
+
+void AddControls(TWinControl* Parent, std::vector<TRect>& Places) {
+    for (Integer I = 0; I < Parent->ControlCount(); ++I) {
+        Places.push_back(Parent->Controls(I)->BoundsRect());
+        if (auto* Inner = dynamic_cast<TWinControl*>(Parent->Controls(I))) AddControls(Inner, Places);
+    }
+}
+
+TLayout LayoutAt(int Dpi, const std::function<TForm*()>& Make) {
+    const TScreenAt Screen(Dpi);
+    std::unique_ptr<TForm> Form(Make());
+    TLayout Layout{{Form->ClientWidth(), Form->ClientHeight()}, Form->Font()->Height(), {}};
+    AddControls(Form.get(), Layout.Controls);
+    return Layout;
+}
+
+// The windows are laid out at 96 dpi and grow with the screen: at 192 dpi every control, the room
+// inside the window and its text are twice as large, so that captions fit their buttons and boxes.
+// A window is given its outer size, so the room inside loses what its caption and frame grow by.
+TEST_F(NetUpdateWindowsTest, EveryWindowGrowsWithTheScreen) {
+    TNetCopy Copy(nullptr);
+    Copy.SetShowOpenFile(true);
+    Copy.SetShowTime(true);
+    const struct {
+        const char* Name;
+        std::function<TForm*()> Make;
+    } Cases[] = {
+        {"what's new", [] { return new TWhatsNewForm(nullptr, WhatsNewInfo); }},
+        {"licence", [] { return new TEULAForm(nullptr, EULAInfo); }},
+        {"page", [] { return new THTMLDialogForm(nullptr, "notes.htm", "<B>Notes</B>"); }},
+        {"download progress", [] { return new TProgressForm(nullptr); }},
+        {"status", [] { return new TStatusForm(nullptr, "Updating", "Applying the patch"); }},
+        {"transfer progress", [&] { return new TNetCopyProgressForm(Copy); }},
+        {"login", [] { return new TWcLoginForm(nullptr); }},
+    };
+    const Integer Tolerance = [] {
+        const TScreenAt Screen(192);
+        return GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME);
+    }();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const TLayout At96 = LayoutAt(96, Case.Make), At192 = LayoutAt(192, Case.Make);
+        EXPECT_EQ(At192.FontHeight, 2 * At96.FontHeight);
+        EXPECT_NEAR(At192.Client.cx, 2 * At96.Client.cx, Tolerance);
+        EXPECT_NEAR(At192.Client.cy, 2 * At96.Client.cy, Tolerance);
+        ASSERT_EQ(At192.Controls.size(), At96.Controls.size());
+        for (size_t I = 0; I < At96.Controls.size(); ++I) {
+            const TRect &Small = At96.Controls[I], &Large = At192.Controls[I];
+            EXPECT_NEAR(Large.Left, 2 * Small.Left, Tolerance) << "control " << I;
+            EXPECT_NEAR(Large.Top, 2 * Small.Top, Tolerance) << "control " << I;
+            EXPECT_NEAR(Large.Right, 2 * Small.Right, Tolerance) << "control " << I;
+            EXPECT_NEAR(Large.Bottom, 2 * Small.Bottom, Tolerance) << "control " << I;
+        }
+    }
+}
+
+// The animation fills its grown box: the frame's bottom-right corner is drawn at the box's.
+TEST_F(NetUpdateWindowsTest, AnimationGrowsWithTheScreen) {
+    const auto BoxAt = [](int Dpi) {
+        const TScreenAt Screen(Dpi);
+        TStatusForm Form(nullptr, "Updating", "Applying the patch");
+        Form.Show();
+        ProcessPendingMessages();
+        TTransferAnimation* Animate = Form.Animate;
+        const TPoint Corner = Animate->ClientToScreen({Animate->Width() - 2, Animate->Height() - 2});
+        RECT Window;
+        GetWindowRect(Form.Handle(), &Window);
+        return std::pair{Animate->Width(), WindowPixel(Form.Handle(), Corner.X - Window.Left, Corner.Y - Window.Top)};
+    };
+    const auto [Width96, Corner96] = BoxAt(96);
+    const auto [Width192, Corner192] = BoxAt(192);
+    EXPECT_NE(Corner96, ColorToRGB(clBtnFace));
+    EXPECT_EQ(Width192, 2 * Width96);
+    EXPECT_EQ(Corner192, Corner96);
 }
 
 TEST_F(NetUpdateWindowsTest, QuestionsAnswerYesOnlyForYes) {
