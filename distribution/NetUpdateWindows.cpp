@@ -209,6 +209,8 @@ TWhatsNewForm::TWhatsNewForm(TComponent* AOwner, const TWhatsNewDialogInfo& Info
     : TUpdateTextForm(AOwner, Info.Caption, Info.Text, Info.Kind),
       OkButton(AddButton(Info.OkButton, ContentRight() - 2 * ButtonWidth - 10, mrOk, 0)),
       CancelButton(AddButton(Info.CancelButton, ContentRight() - ButtonWidth, mrCancel, 1)) {
+    OkButton->SetDefault(true);
+    CancelButton->SetCancel(true);
     EndLoading();
 }
 
@@ -217,6 +219,7 @@ TEULAForm::TEULAForm(TComponent* AOwner, const TEULADialogInfo& Info)
       OkButton(AddButton(Info.OkButton, ContentRight() - ButtonWidth, mrOk, 0)),
       AcceptButton(new TRadioButton(this)),
       DeclineButton(new TRadioButton(this)) {
+    OkButton->SetDefault(true);
     AcceptButton->SetCaption(Info.AcceptChoice);
     AcceptButton->SetBounds(10, ButtonTop(), AcceptButton->Width(), AcceptButton->Height());
     AcceptButton->SetParent(this);

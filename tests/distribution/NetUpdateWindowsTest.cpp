@@ -163,6 +163,39 @@ TEST_F(NetUpdateWindowsTest, EULAIsAcceptedByTheAcceptBoxHoweverTheDialogCloses)
     }
 }
 
+// Enter answers with OK from wherever the keyboard is that does not take the key itself, and Esc
+// with the what's-new dialog's Cancel button.
+TEST_F(NetUpdateWindowsTest, EnterAndEscapeAnswerTheTextDialogs) {
+    const TWhatsNewDialogInfo Notes{"What's new", "Ok", "Cancel", "<P>Version 2</P>", TUpdateTextKind::utMarkup};
+    const struct {
+        const char* Name;
+        std::function<TWinControl*(TUpdateTextForm*)> Focus;
+        std::vector<int> Keys;
+        std::function<bool()> Show;
+        TModalResult Result;
+        bool Answer;
+    } Cases[] = {
+        {"Esc in what's new", [](TUpdateTextForm* F) { return static_cast<TWhatsNewForm*>(F)->OkButton; },
+         {VK_ESCAPE}, [&] { return Windows.WhatsNew(WhatsNewInfo); }, mrCancel, false},
+        {"Enter in the notes", [](TUpdateTextForm* F) { return static_cast<TWinControl*>(F->Content()); },
+         {VK_RETURN}, [&] { return Windows.WhatsNew(Notes); }, mrOk, true},
+        {"Enter on the licence's choice", [](TUpdateTextForm* F) { return static_cast<TEULAForm*>(F)->DeclineButton; },
+         {VK_LEFT, VK_RETURN}, [&] { return Windows.EULA(EULAInfo); }, mrOk, true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TModalResult Result = mrNone;
+        OnModal<TUpdateTextForm>([&](TUpdateTextForm* Form) {
+            Case.Focus(Form)->SetFocus();
+            for (int Key : Case.Keys) TestKeys({Key});
+            Result = Form->ModalResult();
+            if (Result == mrNone) Form->SetModalResult(mrAbort);  // the keys left it open
+        });
+        EXPECT_EQ(Case.Show(), Case.Answer);
+        EXPECT_EQ(Result, Case.Result);
+    }
+}
+
 TEST_F(NetUpdateWindowsTest, MarkupReadsNoLocalPictures) {
     const String Picture = SHIPWRIGHT_SOURCE_DIR "/distribution/res/loginbanner.png";
     ASSERT_TRUE(std::filesystem::exists(Picture));
