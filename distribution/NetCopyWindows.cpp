@@ -93,17 +93,19 @@ TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCo
     DesignedAt96(this);
     const Integer Extra = (ACopy.ShowTime() ? 20 : 0) + (ACopy.ShowElapsedTime() ? 20 : 0);
     const Integer ButtonTop = Extra + (ACopy.ShowFileName() ? 140 : 120);
-    SetBounds(0, 0, 300, GetSystemMetrics(SM_CYCAPTION) + Extra + 188);
     SetDoubleBuffered(true);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
+    // The room inside, laid out at 96 dpi: the frame and the caption grow with the screen on their own.
+    SetClientWidth(294);
+    SetClientHeight(Extra + 182);
     OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FCopy.DlgShowCloseBtn() || FCopy.DialogDone(); };
     OnClose = [](TObject*, TCloseAction& Action) { Action = TCloseAction::caFree; };
     if (ACopy.ShowDialogOnTop()) SetFormStyle(TFormStyle::fsStayOnTop);
 
     FFileLabel = new TPathLabel(this);
     FFileLabel->SetAutoSize(false);
-    FFileLabel->SetBounds(10, 80, Width() - 20, 13);
+    FFileLabel->SetBounds(10, 80, Right() - 10, 13);
     FFileLabel->SetCaption(ACopy.DlgFileLabel());
     FFileLabel->SetVisible(ACopy.ShowFileName());
     FFileLabel->SetParent(this);
@@ -118,11 +120,11 @@ TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCo
     FAnimate->SetParent(this);
     FAnimate->Play(257);
 
-    FCancelButton = AddButton(Width() - ButtonWidth - 10, ButtonTop, ACopy.DlgCancel());
+    FCancelButton = AddButton(Right() - ButtonWidth, ButtonTop, ACopy.DlgCancel());
     FCancelButton->SetVisible(ACopy.DlgShowCancel());
     FCancelButton->OnClick = [this](TObject*) { CancelClick(); };
-    if (!ACopy.DlgShowCancel()) SetHeight(Height() - 20);
-    const Integer OpenLeft = Width() - 2 * ButtonWidth - 20;
+    if (!ACopy.DlgShowCancel()) SetClientHeight(ClientHeight() - 20);
+    const Integer OpenLeft = Right() - 2 * ButtonWidth - 10;
     if (ACopy.ShowOpenFolder()) {
         FOpenFolderButton = AddButton(OpenLeft, ButtonTop, ACopy.DlgOpenFolder());
         FOpenFolderButton->SetEnabled(false);
@@ -135,7 +137,7 @@ TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCo
     }
 
     FProgressBar = new TProgressBar(this);
-    FProgressBar->SetBounds(10, 60, Width() - 20, 12);
+    FProgressBar->SetBounds(10, 60, Right() - 10, 12);
     FProgressBar->SetParent(this);
     if (!ACopy.DlgShowCloseBtn()) SetBorderIcons({});
     SetCaption(ACopy.DlgCaption() + " ...");
@@ -144,7 +146,7 @@ TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCo
 
 TLabel* TNetCopyProgressForm::AddLabel(Integer Top, const String& Caption, bool Shown) {
     auto* Label = new TLabel(this);
-    Label->SetBounds(10, Top, Width() - 20, 13);
+    Label->SetBounds(10, Top, Right() - 10, 13);
     Label->SetCaption(Caption);
     Label->SetVisible(Shown);
     Label->SetParent(this);

@@ -62,6 +62,8 @@ public:
     TButton* OpenFolderButton() const { return FOpenFolderButton; }
 
 private:
+    // Where the labels, the bar and the buttons end, a little inside the right edge.
+    Integer Right() { return ClientWidth() - 4; }
     TLabel* AddLabel(Integer Top, const String& Caption, bool Shown);
     TButton* AddButton(Integer Left, Integer Top, const String& Caption);
     void CancelClick();

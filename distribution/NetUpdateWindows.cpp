@@ -98,6 +98,13 @@ void TMarkupScrollBox::SetMarkup(const String& Text) {
     Resize();
 }
 
+// Scaled with its form while loading, the box was not told of its new size: it lays its label
+// out once loaded.
+void TMarkupScrollBox::Loaded() {
+    TCustomControl::Loaded();
+    Resize();
+}
+
 void TMarkupScrollBox::Resize() {
     TCustomControl::Resize();
     FLabel->SetBounds(0, 0, std::max(0, Width() - GetSystemMetrics(SM_CXVSCROLL)), Height());
@@ -185,10 +192,11 @@ TUpdateTextForm::TUpdateTextForm(TComponent* AOwner, const String& Caption, cons
     : TForm(AOwner) {
     BeginLoading();
     DesignedAt96(this);
-    SetBounds(0, 0, 400, 400);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetBorderIcons({TBorderIcon::biSystemMenu});
+    SetClientWidth(394);
+    SetClientHeight(375);
     SetCaption(Caption);
     FContent = MakeContent(this, Text, Kind);
     FContent->SetBounds(10, 10, ClientWidth() - 20, ClientHeight() - 60);
@@ -245,10 +253,11 @@ THTMLDialogForm::THTMLDialogForm(TComponent* AOwner, const String& Address, cons
     : TForm(AOwner), Page(new TMarkupScrollBox(this)), CloseButton(new TButton(this)) {
     BeginLoading();
     DesignedAt96(this);
-    SetBounds(0, 0, 600, 450);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetBorderIcons({TBorderIcon::biSystemMenu});
+    SetClientWidth(594);
+    SetClientHeight(425);
     SetCaption(Address);
     Page->SetParent(this);
     Page->SetBounds(10, 10, ClientWidth() - 20, ClientHeight() - 55);
@@ -269,11 +278,12 @@ TProgressForm::TProgressForm(TComponent* AOwner)
     : TForm(AOwner), ProgressBar(new TProgressBar(this)), FileLabel(new TLabel(this)) {
     BeginLoading();
     DesignedAt96(this);
-    SetBounds(0, 0, 300, 110);
     SetCaption(NetUpdateStatusText(978));
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetBorderIcons({});
+    SetClientWidth(294);
+    SetClientHeight(85);
     FileLabel->SetBounds(10, 10, FileLabel->Width(), FileLabel->Height());
     FileLabel->SetParent(this);
     ProgressBar->SetBounds(10, 40, 264, ProgressBar->Height());
@@ -286,10 +296,11 @@ TStatusForm::TStatusForm(TComponent* AOwner, const String& Caption, const String
     : TForm(AOwner), Animate(new TTransferAnimation(this)), StatusText(new TLabel(this)) {
     BeginLoading();
     DesignedAt96(this);
-    SetBounds(0, 0, 300, 170);
     SetPosition(TPosition::poScreenCenter);
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetBorderIcons({});
+    SetClientWidth(294);
+    SetClientHeight(145);
     SetCaption(Caption);
     Animate->SetBounds(10, 10, TTransferAnimation::FrameWidth, TTransferAnimation::FrameHeight);
     Animate->SetParent(this);

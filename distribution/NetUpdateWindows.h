@@ -25,6 +25,7 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void Loaded() override;
     void Resize() override;
     void Paint() override;
     void WndProc(TMessage& Message) override;
@@ -37,9 +38,10 @@ private:
     String FMeasuredFor;  // the label's width and font when the text was measured
 };
 
-// The what's-new and licence dialogs share their frame: 400 x 400, centred, the text shown as
-// rich text, markup or plain text from (10, 10), and a button row 10 pixels below it. It is laid
-// out at 96 dpi and scaled to the screen's once the dialog that places its buttons ends the loading.
+// The what's-new and licence dialogs share their frame: 400 x 400 at 96 dpi, centred, the text
+// shown as rich text, markup or plain text from (10, 10), and a button row 10 pixels below it. Its
+// room inside is laid out at 96 dpi and scaled to the screen's once the dialog that places its
+// buttons ends the loading; the frame and the caption grow on their own.
 class TUpdateTextForm : public TForm {
 public:
     TUpdateTextForm(TComponent* AOwner, const String& Caption, const String& Text, TUpdateTextKind Kind);

@@ -323,8 +323,8 @@ TLayout LayoutAt(int Dpi, const std::function<TForm*()>& Make) {
 }
 
 // The windows are laid out at 96 dpi and grow with the screen: at 192 dpi every control, the room
-// inside the window and its text are twice as large, so that captions fit their buttons and boxes.
-// A window is given its outer size, so the room inside loses what its caption and frame grow by.
+// inside the window and its text are twice as large, so that captions fit their buttons and boxes
+// and long texts have the same room. A label sized to its text may differ by a few pixels.
 TEST_F(NetUpdateWindowsTest, EveryWindowGrowsWithTheScreen) {
     TNetCopy Copy(nullptr);
     Copy.SetShowOpenFile(true);
@@ -341,16 +341,13 @@ TEST_F(NetUpdateWindowsTest, EveryWindowGrowsWithTheScreen) {
         {"transfer progress", [&] { return new TNetCopyProgressForm(Copy); }},
         {"login", [] { return new TWcLoginForm(nullptr); }},
     };
-    const Integer Tolerance = [] {
-        const TScreenAt Screen(192);
-        return GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME);
-    }();
+    constexpr Integer Tolerance = 6;
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         const TLayout At96 = LayoutAt(96, Case.Make), At192 = LayoutAt(192, Case.Make);
         EXPECT_EQ(At192.FontHeight, 2 * At96.FontHeight);
-        EXPECT_NEAR(At192.Client.cx, 2 * At96.Client.cx, Tolerance);
-        EXPECT_NEAR(At192.Client.cy, 2 * At96.Client.cy, Tolerance);
+        EXPECT_EQ(At192.Client.cx, 2 * At96.Client.cx);
+        EXPECT_EQ(At192.Client.cy, 2 * At96.Client.cy);
         ASSERT_EQ(At192.Controls.size(), At96.Controls.size());
         for (size_t I = 0; I < At96.Controls.size(); ++I) {
             const TRect &Small = At96.Controls[I], &Large = At192.Controls[I];
