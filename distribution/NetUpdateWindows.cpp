@@ -284,7 +284,11 @@ TProgressForm::TProgressForm(TComponent* AOwner)
     SetBorderIcons({});
     SetClientWidth(294);
     SetClientHeight(85);
-    FileLabel->SetBounds(10, 10, FileLabel->Width(), FileLabel->Height());
+    // A file's name is shown as it is, shortened with an ellipsis to the bar's width when long.
+    FileLabel->SetAutoSize(false);
+    FileLabel->SetShowAccelChar(false);
+    FileLabel->SetEllipsisPosition(TEllipsisPosition::epPathEllipsis);
+    FileLabel->SetBounds(10, 10, 264, FileLabel->Height());
     FileLabel->SetParent(this);
     ProgressBar->SetBounds(10, 40, 264, ProgressBar->Height());
     ProgressBar->SetAnchors({TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
@@ -304,7 +308,10 @@ TStatusForm::TStatusForm(TComponent* AOwner, const String& Caption, const String
     SetCaption(Caption);
     Animate->SetBounds(10, 10, TTransferAnimation::FrameWidth, TTransferAnimation::FrameHeight);
     Animate->SetParent(this);
-    StatusText->SetBounds(10, Animate->Top() + Animate->Height() + 8, StatusText->Width(), StatusText->Height());
+    // The message is shown as it is, its lines broken at the animation's width.
+    StatusText->SetShowAccelChar(false);
+    StatusText->SetWordWrap(true);
+    StatusText->SetBounds(10, Animate->Top() + Animate->Height() + 8, Animate->Width(), StatusText->Height());
     StatusText->SetCaption(Text);
     StatusText->SetParent(this);
     EndLoading();

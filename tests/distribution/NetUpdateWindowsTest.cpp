@@ -9,6 +9,7 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
+#include "tests/support/Ink.h"
 #include "tests/support/ScreenAt.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServers.h"
@@ -433,6 +434,34 @@ TEST_F(NetUpdateWindowsTest, StatusWindowShowsTheCopyAnimationOverItsText) {
     WritePicture(*Form, "status.png");
     Windows.HideStatusWindow();
     EXPECT_EQ(Windows.StatusForm(), nullptr);
+}
+
+// A long file name or message stays inside the progress and status windows, ending at the bar's or
+// the animation's right edge, and its ampersands are characters, not marks of an underlined letter.
+TEST_F(NetUpdateWindowsTest, LongTextsStayInsideTheirWindowsAsTheyAre) {
+    Windows.ShowProgress(true);
+    Windows.ShowStatusWindow("Updating", "Applying the patch");
+    TProgressForm* Progress = Windows.ProgressForm();
+    TStatusForm* Status = Windows.StatusForm();
+    const struct {
+        const char* Name;
+        TForm* Form;
+        TLabel* Label;
+        Integer Right;
+    } Cases[] = {
+        {"download progress", Progress, Progress->FileLabel, Progress->ProgressBar->BoundsRect().Right},
+        {"status", Status, Status->StatusText, Status->Animate->BoundsRect().Right},
+    };
+    const String Ampersands = "&&&&&&&&";
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const auto InkOfLabel = [&](const String& Text) {
+            Case.Label->SetCaption(Text);
+            return InkIn(Case.Form, Rect(0, Case.Label->Top(), Case.Form->ClientWidth(), Case.Label->BoundsRect().Bottom));
+        };
+        EXPECT_LE(InkOfLabel("Downloading : R&D " + String(200, 'x') + ".zip").Right, Case.Right);
+        EXPECT_NEAR(InkOfLabel(Ampersands).Width(), Case.Form->Canvas()->TextWidth(Ampersands), 3);
+    }
 }
 
 TEST_F(NetUpdateWindowsTest, HTMLDialogShowsAPageUntilClosed) {
