@@ -355,6 +355,7 @@ void TNetUpdateWindows::ShowProgress(bool Visible) {
     }
     if (!FProgressForm) FProgressForm = std::make_unique<TProgressForm>(nullptr);
     FProgressForm->Show();
+    FProgressForm->Update();
 }
 
 void TNetUpdateWindows::UpdateProgress(const String& Caption, const String& Label, Integer Position, Integer Size) {
@@ -363,11 +364,13 @@ void TNetUpdateWindows::UpdateProgress(const String& Caption, const String& Labe
     FProgressForm->FileLabel->SetCaption(Label);
     FProgressForm->ProgressBar->SetMax(Size);
     FProgressForm->ProgressBar->SetPosition(Position);
+    FProgressForm->Update();
 }
 
 void TNetUpdateWindows::ShowStatusWindow(const String& Caption, const String& Text) {
     FStatusForm = std::make_unique<TStatusForm>(nullptr, Caption, Text);
     FStatusForm->Show();
+    FStatusForm->Update();
 }
 
 void TNetUpdateWindows::HideStatusWindow() { FStatusForm.reset(); }

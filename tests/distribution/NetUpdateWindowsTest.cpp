@@ -436,6 +436,44 @@ TEST_F(NetUpdateWindowsTest, StatusWindowShowsTheCopyAnimationOverItsText) {
     EXPECT_EQ(Windows.StatusForm(), nullptr);
 }
 
+// The client area of a shown form as it stands, without painting what waits for its messages.
+std::vector<COLORREF> ClientPixels(TForm* Form) {
+    RECT Window;
+    GetWindowRect(Form->Handle(), &Window);
+    const TPoint Origin = Form->ClientToScreen({0, 0});
+    std::vector<COLORREF> Pixels;
+    for (Integer Y = 0; Y < Form->ClientHeight(); ++Y)
+        for (Integer X = 0; X < Form->ClientWidth(); ++X)
+            Pixels.push_back(WindowPixel(Form->Handle(), Origin.X - Window.Left + X, Origin.Y - Window.Top + Y));
+    return Pixels;
+}
+
+// A download or the patch tool may hold the program's thread while its window is up: the progress
+// and status windows are drawn as they show and change, not only once their messages are handled.
+TEST_F(NetUpdateWindowsTest, ProgressAndStatusWindowsAreDrawnWithoutWaitingForTheirMessages) {
+    const struct {
+        const char* Name;
+        std::function<TForm*()> Show;
+    } Cases[] = {
+        {"download progress", [this] {
+             Windows.ShowProgress(true);
+             Windows.UpdateProgress("Downloading...", "Downloading : app.zip", 50, 100);
+             return static_cast<TForm*>(Windows.ProgressForm());
+         }},
+        {"status", [this] {
+             Windows.ShowStatusWindow("Updating", "Applying the patch");
+             return static_cast<TForm*>(Windows.StatusForm());
+         }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TForm* Form = Case.Show();
+        const std::vector<COLORREF> Drawn = ClientPixels(Form);
+        ProcessPendingMessages();
+        EXPECT_TRUE(Drawn == ClientPixels(Form));
+    }
+}
+
 // A long file name or message stays inside the progress and status windows, ending at the bar's or
 // the animation's right edge, and its ampersands are characters, not marks of an underlined letter.
 TEST_F(NetUpdateWindowsTest, LongTextsStayInsideTheirWindowsAsTheyAre) {
