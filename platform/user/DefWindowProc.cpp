@@ -31,6 +31,7 @@ void RedrawFrame(TWnd& W) {
 LRESULT SetText(TWnd& W, LPARAM Text) {
     W.Text = Text ? reinterpret_cast<LPCSTR>(Text) : "";
     if ((W.Style & WS_CAPTION) == WS_CAPTION) RedrawFrame(W);
+    if (TDisplayBackend* B = ActiveBackend(); B && W.Native) B->SetNativeTitle(W.Native, W.Text);
     return TRUE;
 }
 

@@ -33,6 +33,9 @@ public:
     // The pointer's input stays with Native while one of its windows holds the capture, a button
     // held or not; nullptr lets it go.
     virtual void CaptureNativeMouse(void* /*Native*/) {}
+    // The text the desktop shows for Native's window (its caption's on the taskbar and in the
+    // window switcher), each time the window's text changes.
+    virtual void SetNativeTitle(void* /*Native*/, const String& /*Title*/) {}
     // Native's window is owned by Owner's (nullptr: by none): the desktop keeps it above that one.
     virtual void SetNativeOwner(void* /*Native*/, void* /*Owner*/) {}
     // The window manager made Native's window the active one: the desktop's keyboard goes to it.

@@ -379,6 +379,12 @@ SDL_Window* TSdlBackend::OwnerWindow(const TNative& N) const {
     return nullptr;
 }
 
+// A window not made yet takes the text it has when it is.
+void TSdlBackend::SetNativeTitle(void* Native, const String& Title) {
+    auto* N = static_cast<TNative*>(Native);
+    if (N->Window) SDL_SetWindowTitle(N->Window, Title.c_str());
+}
+
 void TSdlBackend::SetNativeOwner(void* Native, void* Owner) {
     auto* N = static_cast<TNative*>(Native);
     if (N->Window) SetSdlWindowOwner(N->Window, Owner ? static_cast<TNative*>(Owner)->Window : nullptr);

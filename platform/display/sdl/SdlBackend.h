@@ -32,6 +32,7 @@ public:
     void SetNativeOpacity(void* Native, BYTE Alpha) override;
     void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
     void CaptureNativeMouse(void* Native) override;
+    void SetNativeTitle(void* Native, const String& Title) override;
     void SetNativeOwner(void* Native, void* Owner) override;
     void ActivateNativeWindow(void* Native) override;
     void Beep() override;

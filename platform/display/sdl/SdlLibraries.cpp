@@ -104,6 +104,9 @@ void SDL_SetWindowPosition(SDL_Window* window, int x, int y) {
 void SDL_SetWindowSize(SDL_Window* window, int w, int h) {
     LateCall<SDL_SetWindowSize>(Sdl(), "SDL_SetWindowSize", window, w, h);
 }
+void SDL_SetWindowTitle(SDL_Window* window, const char* title) {
+    LateCall<SDL_SetWindowTitle>(Sdl(), "SDL_SetWindowTitle", window, title);
+}
 void SDL_ShowWindow(SDL_Window* window) { LateCall<SDL_ShowWindow>(Sdl(), "SDL_ShowWindow", window); }
 void SDL_StartTextInput() { LateCall<SDL_StartTextInput>(Sdl(), "SDL_StartTextInput"); }
 void SDL_UnlockSurface(SDL_Surface* surface) { LateCall<SDL_UnlockSurface>(Sdl(), "SDL_UnlockSurface", surface); }

@@ -286,6 +286,21 @@ TEST(SdlXvfbTest, ScreenResolutionFromXftDpiOrTheScreensSizeInQuarterSteps) {
 }
 #endif
 
+class SdlXvfbTitleTest : public TSdlOnXvfbTest {};
+
+// The desktop shows a window by the text it has now: a progress window's caption changes as it
+// goes, and the taskbar and the window switcher follow it.
+TEST_F(SdlXvfbTitleTest, TheWindowsTitleFollowsItsText) {
+    HWND Window = MakePaintedWindow("XvfbTitled", "Downloading ...");
+    ASSERT_TRUE(Window);
+    X->Pump(10);
+    ASSERT_NE(XWindowNamed("^Downloading \\.\\.\\.$"), 0u);
+    SetWindowText(Window, "Copying : 66% completed");
+    X->Pump(10);
+    EXPECT_NE(XWindowNamed("^Copying : 66% completed$"), 0u);
+    DestroyWindow(Window);
+}
+
 class SdlXvfbBellTest : public TSdlOnXvfbTest {};
 
 // MessageBeep rings the X display's bell, which another client of the server hears; it still counts.
