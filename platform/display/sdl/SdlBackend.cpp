@@ -335,8 +335,12 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
         N->Iconified = false;  // hidden, it leaves the icons too
         const bool HadKeyboard = SDL_GetKeyboardFocus() == N->Window;
         SDL_HideWindow(N->Window);
-        // The keyboard the hidden window had goes back to the active window, or typing would go nowhere.
-        if (HadKeyboard) FocusActiveWindow();
+        // The keyboard the hidden window had goes back to the active window, or typing would go
+        // nowhere; with none, and no window manager to pass it on, to the window under the pointer.
+        if (HadKeyboard && !FocusActiveWindow() && !WindowManagerRuns(N->Window)) {
+            FocusPointerRoot(N->Window);
+            SyncSdlWindow(N->Window);
+        }
         return;
     }
     if (!MakeWindow(*N)) return;
@@ -418,9 +422,13 @@ void TSdlBackend::FocusNative(SDL_Window* Window) {
     if (SDL_SetWindowInputFocus(Window) == 0) SyncSdlWindow(Window);
 }
 
-void TSdlBackend::FocusActiveWindow() {
+bool TSdlBackend::FocusActiveWindow() {
     for (auto& [Id, N] : FWindows)
-        if (N->Wnd == GetActiveWindow() && (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) FocusNative(N->Window);
+        if (N->Wnd == GetActiveWindow() && (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) {
+            FocusNative(N->Window);
+            return true;
+        }
+    return false;
 }
 
 void TSdlBackend::ActivateNativeWindow(void* Native) {

@@ -76,7 +76,7 @@ private:
     void TakeKeyboard(HWND Wnd);
     static void RestoreForDesktop(const TNative& N);
     void FocusNative(SDL_Window* Window);
-    void FocusActiveWindow();
+    bool FocusActiveWindow();  // false when no shown window is active
     bool ClipboardTaken();
 
     std::vector<std::unique_ptr<TNative>> FNatives;

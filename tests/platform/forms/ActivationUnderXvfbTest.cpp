@@ -111,6 +111,7 @@ protected:
     void APopUpStaysWhereTheProgramPutsIt();
     void AMinimizedFormComesBackWhereItWasWhenActivated();
     void AMinimizedFormGivesTheKeyboardAway();
+    void AHiddenFormGivesTheKeyboardBack();
     void APressLetGoInAnotherProgramLeavesTheNextClickWhole();
 
     bool FUnderWindowManager;
@@ -407,6 +408,37 @@ void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
 // desktop (minimized by the program, which keeps it active, as the ribbon's caption does), to the
 // window under the pointer, here another program's. Keys typed never go to a window nobody sees.
 // Restored by the program, it takes the keyboard back.
+// A form shown while another program had the keyboard takes it; hidden (a question answered, a
+// progress window done), it hands it to the program's next form, or, the last one, back to the
+// desktop: the window under the pointer, where X puts it without a window manager. Before, typing
+// went nowhere until the user clicked.
+void ActivationUnderXvfbTest::AHiddenFormGivesTheKeyboardBack() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    TForm Form(nullptr), Next(nullptr);
+    Form.SetCaption("Hidden");
+    Form.SetBounds(60, 50, 360, 240);
+    Next.SetCaption("Next");
+    Next.SetBounds(440, 50, 200, 160);
+    const TOtherProgramWithTheKeyboard Other("500+300", false);
+    ASSERT_TRUE(Other.TookTheKeyboard());
+    ASSERT_TRUE(MoveTo({560, 360}));  // over the other program
+    const struct {
+        const char* Road;
+        bool NextShown;
+    } Cases[] = {{"with another form shown", true}, {"the last form", false}};
+    for (const auto& Case : Cases) {
+        Next.SetVisible(Case.NextShown);
+        Form.Show();
+        ASSERT_TRUE(PumpUntil([&] { return Form.Active() && InputFocus() == std::to_string(XWindowNamed("^Hidden$")); }))
+            << Case.Road;
+        const std::string Keyboard = Case.NextShown ? std::to_string(XWindowNamed("^Next$")) : "1";
+        Form.Hide();
+        EXPECT_TRUE(PumpUntil([&] { return InputFocus() == Keyboard; })) << Case.Road;
+        X->Pump(20);
+        EXPECT_EQ(InputFocus(), Keyboard) << Case.Road << ": it stays there";
+    }
+}
+
 void ActivationUnderXvfbTest::AMinimizedFormGivesTheKeyboardAway() {
     if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
     TForm Form(nullptr), Next(nullptr);
@@ -496,6 +528,7 @@ TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactiv
 }
 TEST_F(WithoutWindowManager, AMinimizedFormComesBackWhereItWasWhenActivated) { AMinimizedFormComesBackWhereItWasWhenActivated(); }
 TEST_F(WithoutWindowManager, AMinimizedFormGivesTheKeyboardAway) { AMinimizedFormGivesTheKeyboardAway(); }
+TEST_F(WithoutWindowManager, AHiddenFormGivesTheKeyboardBack) { AHiddenFormGivesTheKeyboardBack(); }
 TEST_F(WithoutWindowManager, APressLetGoInAnotherProgramLeavesTheNextClickWhole) {
     APressLetGoInAnotherProgramLeavesTheNextClickWhole();
 }
