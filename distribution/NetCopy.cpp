@@ -133,6 +133,13 @@ void TNetCopy::DoCopy() {
     FFormClosed = false;
     FCancelRequested = false;
     if (TNetCopyUI* UI = NetCopyUI()) UI->CreateProgressWindow(*this);
+    // A run that an exception ends takes its window with it: it would stay up for good, closing
+    // refused until the run was done.
+    const TScopeGuard EndWindow([this] {
+        if (FDialogDone) return;
+        FDialogDone = true;
+        if (TNetCopyUI* UI = NetCopyUI()) UI->FinishProgressWindow(*this, false);
+    });
 
     OpenSession();
     CurrentFileNumber = 0;

@@ -180,6 +180,17 @@ TEST_F(NetCopyWindowsTest, CancelButtonEndsTheCopy) {
     EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
 }
 
+// A run that an error ends (a handler of the program's raising it) takes its window with it: the
+// window would stay up for good otherwise, its Cancel refused until the run was done.
+TEST_F(NetCopyWindowsTest, WindowGoesWithARunAnErrorEnds) {
+    TTempFolder Folder;
+    AddCopy(Folder, "a.bin", 10);
+    Copy->OnFileStart = [](TObject*, Integer) { throw Exception("Stopped by the program"); };
+    EXPECT_THROW(Copy->Execute(), Exception);
+    ProcessPendingMessages();
+    EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
+}
+
 TEST_F(NetCopyWindowsTest, KeptWindowOffersTheResultUntilTheUserClosesIt) {
     struct TCase {
         std::function<TButton*(TNetCopyProgressForm*)> Button;
