@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Integer ButtonWidth = 75, ButtonHeight = 25, LineStep = 16;
+constexpr Integer ButtonWidth = 75, ButtonHeight = 25;
 // Pages beyond this size are not shown.
 constexpr Int64 MaxPageSize = 8 << 20;
 // The keys that scroll the markup box, and how.
@@ -128,6 +128,12 @@ Integer TMarkupScrollBox::ContentHeight() {
     return FContentHeight;
 }
 
+// A line of text: 16 pixels at 96 dpi, growing with the form.
+Integer TMarkupScrollBox::LineStep() {
+    const TCustomForm* Form = GetParentForm(this);
+    return MulDiv(16, Form ? Form->PixelsPerInch() : 96, 96);
+}
+
 Integer TMarkupScrollBox::Range() { return std::max(0, ContentHeight() - Height()); }
 
 void TMarkupScrollBox::ScrollTo(Integer Pos) {
@@ -145,8 +151,8 @@ void TMarkupScrollBox::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_VSCROLL:
             switch (LOWORD(Message.WParam)) {
-                case SB_LINEUP: ScrollTo(FScrollPos - LineStep); break;
-                case SB_LINEDOWN: ScrollTo(FScrollPos + LineStep); break;
+                case SB_LINEUP: ScrollTo(FScrollPos - LineStep()); break;
+                case SB_LINEDOWN: ScrollTo(FScrollPos + LineStep()); break;
                 case SB_PAGEUP: ScrollTo(FScrollPos - Height()); break;
                 case SB_PAGEDOWN: ScrollTo(FScrollPos + Height()); break;
                 case SB_TOP: ScrollTo(0); break;
@@ -177,7 +183,7 @@ void TMarkupScrollBox::WndProc(TMessage& Message) {
             if (CanFocus()) SetFocus();
             break;
         case WM_MOUSEWHEEL:
-            ScrollTo(FScrollPos - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3 * LineStep);
+            ScrollTo(FScrollPos - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3 * LineStep());
             Message.Result = 0;
             return;
         default: break;

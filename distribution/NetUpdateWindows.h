@@ -32,6 +32,7 @@ protected:
 
 private:
     Integer Range();
+    Integer LineStep();
     THTMLabel* FLabel;
     Integer FScrollPos = 0;
     Integer FContentHeight = 0;

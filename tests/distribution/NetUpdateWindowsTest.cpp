@@ -55,6 +55,7 @@ protected:
     }
 
     static POINT Centre(TControl* Control) { return Control->ClientToScreen({Control->Width() / 2, Control->Height() / 2}); }
+    void LongMarkupScrollsBy(Integer LineStep);
 
     TManualClock FClock;
     TClock* FOldClock = nullptr;
@@ -212,7 +213,16 @@ TEST_F(NetUpdateWindowsTest, MarkupReadsNoLocalPictures) {
     EXPECT_LT(HeightOf(WithPicture), 60);
 }
 
+// A line step is 16 pixels at 96 dpi and grows with the screen, as the lines of text do.
 TEST_F(NetUpdateWindowsTest, LongMarkupScrolls) {
+    for (const int Dpi : {96, 192}) {
+        SCOPED_TRACE(Dpi);
+        const TScreenAt Screen(Dpi);
+        LongMarkupScrollsBy(16 * Dpi / 96);
+    }
+}
+
+void NetUpdateWindowsTest::LongMarkupScrollsBy(Integer LineStep) {
     String Text;
     for (int Line = 1; Line <= 80; ++Line) Text += "<P>Line " + std::to_string(Line) + "</P>";
     TWhatsNewForm Form(nullptr, {"", "Ok", "Cancel", Text, TUpdateTextKind::utMarkup});
@@ -235,7 +245,7 @@ TEST_F(NetUpdateWindowsTest, LongMarkupScrolls) {
     TestKeys({VK_END});
     EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
     TestKeys({VK_UP});
-    EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight() - 16);
+    EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight() - LineStep);
 }
 
 // Notes far taller than a window can be (3,000 lines, some 40,000 pixels) read to their last line,
