@@ -109,15 +109,16 @@ protected:
     TTempFolder Keys;
 };
 
-// Each test of a release's steps takes one half of them, odd or even, so that each half stays
-// within a test's time on a small machine.
+// Each test of a release's steps takes one quarter of them (the steps whose number leaves its
+// remainder by four), so that each quarter stays within a test's time on a small machine.
+constexpr int StepShares = 4;
+
 class PublishStepsTest : public PublishTest, public ::testing::WithParamInterface<int> {
 protected:
-    static bool Mine(int Step) { return Step % 2 == GetParam(); }
+    static bool Mine(int Step) { return Step % StepShares == GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Halves, PublishStepsTest, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& Info) { return Info.param ? "Odd" : "Even"; });
+INSTANTIATE_TEST_SUITE_P(Quarters, PublishStepsTest, ::testing::Range(0, StepShares));
 
 // Killed at each command of a signed release on FTP, or cut off from the server there, a build
 // leaves the live release whole and trusted by a client with the publisher's key (between the
@@ -224,10 +225,10 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
     }
-    // Every call of each kind is tried; the floor only shows the kills happened. Copies into the
-    // release's own folder take their names with no rename, and the control file is saved once;
-    // neither the lock nor those copies wait for a flush of their folder.
-    EXPECT_GE(Kills, 6);
+    // Every call of each kind is tried; the floor, a dozen kills over the shares, only shows the
+    // kills happened. Copies into the release's own folder take their names with no rename, and the
+    // control file is saved once; neither the lock nor those copies wait for a flush of their folder.
+    EXPECT_GE(Kills, 12 / StepShares);
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u) << ::testing::PrintToString(ReleaseFolders(Live));
 }
 
