@@ -403,11 +403,6 @@ void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
     ExpectBack("minimized and activated by the desktop");
 }
 
-// Without a window manager a form minimized goes out of sight, and the keyboard with it: to the
-// program's window activated in its place (minimized by its caption's button), else back to the
-// desktop (minimized by the program, which keeps it active, as the ribbon's caption does), to the
-// window under the pointer, here another program's. Keys typed never go to a window nobody sees.
-// Restored by the program, it takes the keyboard back.
 // A form shown while another program had the keyboard takes it; hidden (a question answered, a
 // progress window done), it hands it to the program's next form, or, the last one, back to the
 // desktop: the window under the pointer, where X puts it without a window manager. Before, typing
@@ -439,6 +434,11 @@ void ActivationUnderXvfbTest::AHiddenFormGivesTheKeyboardBack() {
     }
 }
 
+// Without a window manager a form minimized goes out of sight, and the keyboard with it: to the
+// program's window activated in its place (minimized by its caption's button), else back to the
+// desktop (minimized by the program, which keeps it active, as the ribbon's caption does), to the
+// window under the pointer, here another program's. Keys typed never go to a window nobody sees.
+// Restored by the program, it takes the keyboard back.
 void ActivationUnderXvfbTest::AMinimizedFormGivesTheKeyboardAway() {
     if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
     TForm Form(nullptr), Next(nullptr);
