@@ -18,8 +18,16 @@
 
 namespace {
 
+// The folder that holds Path, without the delimiters that end it: "sub" for "sub//a.txt", whose
+// folder would otherwise be "sub//", a name of its own that no walk up from it ever leaves.
+String ParentFolder(const String& Path) {
+    String Folder = ExtractFileDir(Path);
+    while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+    return Folder;
+}
+
 String FolderOf(const String& Path) {
-    const String Folder = ExtractFileDir(Path);
+    const String Folder = ParentFolder(Path);
     return Folder.empty() ? String(".") : Folder;
 }
 
@@ -121,7 +129,7 @@ bool TUpdateInstall::Fail(const TFile& File, const String& Why) {
 
 bool TUpdateInstall::MakeFolders(const String& Folder, String& Why) {
     std::vector<String> Missing;
-    for (String Level = Folder; !Level.empty() && Level != "/" && Level != "."; Level = ExtractFileDir(Level)) {
+    for (String Level = Folder; !Level.empty() && Level != "/" && Level != "."; Level = ParentFolder(Level)) {
         struct stat Info {};
         if (::stat(Level.c_str(), &Info) == 0) {
             if (S_ISDIR(Info.st_mode)) break;
@@ -153,7 +161,7 @@ void TUpdateInstall::Plan() {
         File.New = !Exists(Target);
         std::vector<String> Missing;
         for (String Level = Folder; !Level.empty() && Level != "/" && Level != "." && !Exists(Level);
-             Level = ExtractFileDir(Level))
+             Level = ParentFolder(Level))
             Missing.push_back(Level);
         for (auto Level = Missing.rbegin(); Level != Missing.rend(); ++Level)
             if (std::find(FMissingFolders.begin(), FMissingFolders.end(), *Level) == FMissingFolders.end())

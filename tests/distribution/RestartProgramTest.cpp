@@ -166,6 +166,15 @@ TEST_F(RestartProgramTest, ComponentListEndsAtItsLastEntry) {
     EXPECT_EQ(std::vector<std::string>(Log.end() - Expected.size(), Log.end()), Expected);
 }
 
+// A target named with a doubled delimiter goes into the folder it names, made for it, and the
+// program ends; before, it looked for that folder's parent for good, taking memory until it died.
+TEST_F(RestartProgramTest, ATargetWithADoubledDelimiterComesIntoItsFolder) {
+    Hand.Write("a.txt", "new");
+    Hand.Write("files.INF", "[FILES]\r\nCOUNT=1\r\nFILE1=a.txt\r\nTARGET1=sub//a.txt\r\n");
+    const std::vector<std::string> Log = Run({"files.INF"});
+    EXPECT_EQ(App.Read("sub/a.txt"), "new") << ::testing::PrintToString(Log);
+}
+
 // A component that cannot be made ready (here a cabinet that cannot be read, or a patch whose tool
 // fails) keeps the whole update out: nothing is put in place, and neither is a later component,
 // nor is a program run; each step says so in the log.
