@@ -18,17 +18,16 @@
 
 namespace {
 
-// The folder that holds Path, without the delimiters that end it: "sub" for "sub//a.txt", whose
-// folder would otherwise be "sub//", a name of its own that no walk up from it ever leaves.
-String ParentFolder(const String& Path) {
-    String Folder = ExtractFileDir(Path);
-    while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
-    return Folder;
+String FolderOf(const String& Path) {
+    const String Folder = ExtractFileDir(Path);
+    return Folder.empty() ? String(".") : Folder;
 }
 
-String FolderOf(const String& Path) {
-    const String Folder = ParentFolder(Path);
-    return Folder.empty() ? String(".") : Folder;
+// The folder above Level on a walk up, or an empty string where the walk ends: a folder named with
+// a doubled delimiter ("sub//", the folder of "sub//a.txt") is its own folder to ExtractFileDir.
+String LevelAbove(const String& Level) {
+    const String Above = ExtractFileDir(Level);
+    return Above == Level ? String() : Above;
 }
 
 // Copies the file Source into the open file Out with its permissions and times.
@@ -129,7 +128,7 @@ bool TUpdateInstall::Fail(const TFile& File, const String& Why) {
 
 bool TUpdateInstall::MakeFolders(const String& Folder, String& Why) {
     std::vector<String> Missing;
-    for (String Level = Folder; !Level.empty() && Level != "/" && Level != "."; Level = ParentFolder(Level)) {
+    for (String Level = Folder; !Level.empty() && Level != "/" && Level != "."; Level = LevelAbove(Level)) {
         struct stat Info {};
         if (::stat(Level.c_str(), &Info) == 0) {
             if (S_ISDIR(Info.st_mode)) break;
@@ -161,7 +160,7 @@ void TUpdateInstall::Plan() {
         File.New = !Exists(Target);
         std::vector<String> Missing;
         for (String Level = Folder; !Level.empty() && Level != "/" && Level != "." && !Exists(Level);
-             Level = ParentFolder(Level))
+             Level = LevelAbove(Level))
             Missing.push_back(Level);
         for (auto Level = Missing.rbegin(); Level != Missing.rend(); ++Level)
             if (std::find(FMissingFolders.begin(), FMissingFolders.end(), *Level) == FMissingFolders.end())
