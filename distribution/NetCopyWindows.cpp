@@ -122,6 +122,7 @@ TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCo
 
     FCancelButton = AddButton(Right() - ButtonWidth, ButtonTop, ACopy.DlgCancel());
     FCancelButton->SetVisible(ACopy.DlgShowCancel());
+    FCancelButton->SetCancel(true);  // Esc cancels as in every dialog with a Cancel button
     FCancelButton->OnClick = [this](TObject*) { CancelClick(); };
     if (!ACopy.DlgShowCancel()) SetClientHeight(ClientHeight() - 20);
     const Integer OpenLeft = Right() - 2 * ButtonWidth - 10;

@@ -160,24 +160,36 @@ TEST_F(NetCopyWindowsTest, ThreadedRunWaitsWithTheWindowUp) {
     EXPECT_TRUE(Folder.Exists("out/a.bin"));
 }
 
-TEST_F(NetCopyWindowsTest, CancelButtonEndsTheCopy) {
-    TTempFolder Folder;
-    TNetCopyItem* Big = AddCopy(Folder, "big.bin", 400000);
-    TNetCopyItem* Next = AddCopy(Folder, "next.bin", 10);
-    int Blocks = 0, Cancels = 0;
-    Copy->OnCopyCancel = [&](TObject*) { ++Cancels; };
-    Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64) {
-        if (++Blocks == 2) TestClick(Centre(Windows.ProgressForm(*Copy)->CancelButton()));
+// Esc is the Cancel button's key: it ends the copy as a click on the button does.
+TEST_F(NetCopyWindowsTest, CancelButtonOrEscEndsTheCopy) {
+    const struct {
+        const char* Name;
+        std::function<void(TNetCopyProgressForm*)> Cancel;
+    } Cases[] = {
+        {"click", [](TNetCopyProgressForm* Form) { TestClick(Centre(Form->CancelButton())); }},
+        {"Esc", [](TNetCopyProgressForm*) { TestKeys({VK_ESCAPE}); }},
     };
-    Copy->Execute();
-    EXPECT_EQ(Blocks, 2);
-    EXPECT_EQ(Cancels, 1);
-    EXPECT_TRUE(Big->Cancelled());
-    EXPECT_FALSE(Big->Success());
-    EXPECT_FALSE(Next->Success());
-    EXPECT_FALSE(Folder.Exists("out/big.bin"));
-    ProcessPendingMessages();
-    EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TTempFolder Folder;
+        Copy = std::make_unique<TNetCopy>(nullptr);
+        TNetCopyItem* Big = AddCopy(Folder, "big.bin", 400000);
+        TNetCopyItem* Next = AddCopy(Folder, "next.bin", 10);
+        int Blocks = 0, Cancels = 0;
+        Copy->OnCopyCancel = [&](TObject*) { ++Cancels; };
+        Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64) {
+            if (++Blocks == 2) Case.Cancel(Windows.ProgressForm(*Copy));
+        };
+        Copy->Execute();
+        EXPECT_EQ(Blocks, 2);
+        EXPECT_EQ(Cancels, 1);
+        EXPECT_TRUE(Big->Cancelled());
+        EXPECT_FALSE(Big->Success());
+        EXPECT_FALSE(Next->Success());
+        EXPECT_FALSE(Folder.Exists("out/big.bin"));
+        ProcessPendingMessages();
+        EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
+    }
 }
 
 // A run that an error ends (a handler of the program's raising it) takes its window with it: the
