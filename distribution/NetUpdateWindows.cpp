@@ -321,7 +321,17 @@ TStatusForm::TStatusForm(TComponent* AOwner, const String& Caption, const String
     StatusText->SetCaption(Text);
     StatusText->SetParent(this);
     EndLoading();
+    FitText();
     Animate->Play(TTransferAnimation::CopyFiles);
+}
+
+// The window holds four lines of the message over a margin of 15 pixels at 96 dpi; a longer one
+// makes it taller, as far as the work area lets it. Measured once the window has its scale, as the
+// message wraps at its scaled width.
+void TStatusForm::FitText() {
+    const Integer Needed = StatusText->BoundsRect().Bottom + MulDiv(15, PixelsPerInch(), 96);
+    const Integer Room = Screen->WorkAreaRect().Height() - (Height() - ClientHeight());
+    SetClientHeight(std::max(ClientHeight(), std::min(Needed, Room)));
 }
 
 // ---------------------------------------------------------------------------------------------

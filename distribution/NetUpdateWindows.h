@@ -87,12 +87,16 @@ public:
     TLabel* FileLabel;
 };
 
-// Shown while the patch tool runs: the file-copy animation over a text.
+// Shown while the patch tool runs: the file-copy animation over a text. The window is as tall as
+// its message needs, within the work area.
 class TStatusForm : public TForm {
 public:
     TStatusForm(TComponent* AOwner, const String& Caption, const String& Text);
     TTransferAnimation* Animate;
     TLabel* StatusText;
+
+private:
+    void FitText();
 };
 
 // Reads a page for the web page dialog: http and https addresses through the Internet

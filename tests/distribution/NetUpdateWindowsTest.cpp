@@ -512,6 +512,46 @@ TEST_F(NetUpdateWindowsTest, LongTextsStayInsideTheirWindowsAsTheyAre) {
     }
 }
 
+// A message of any length shows whole, at every resolution: the status window grows to hold it,
+// within the work area, and keeps its size for a short one.
+TEST_F(NetUpdateWindowsTest, StatusWindowGrowsToHoldItsMessage) {
+    String Words, Lines, Endless;
+    for (int I = 1; I <= 60; ++I) Words += "word" + IntToStr(I) + " ";
+    for (int I = 1; I <= 12; ++I) Lines += (I > 1 ? "\nLine " : "Line ") + IntToStr(I);
+    for (int I = 1; I <= 400; ++I) Endless += "Line " + IntToStr(I) + "\n";
+    const struct {
+        const char* Name;
+        String Text;
+    } Cases[] = {{"short", "Applying the patch"}, {"many words", Words}, {"several lines", Lines}, {"taller than the screen", Endless}};
+    for (int Dpi : {96, 192})
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(String(Case.Name) + " at " + IntToStr(Dpi) + " dpi");
+            const TScreenAt Screen(Dpi);
+            Windows.ShowStatusWindow("Updating", Case.Text);
+            TStatusForm* Form = Windows.StatusForm();
+            TLabel* Text = Form->StatusText;
+            const TRect Work = ::Screen->WorkAreaRect();
+            const TRect Window = Form->BoundsRect();
+            EXPECT_TRUE(Window.Left >= Work.Left && Window.Top >= Work.Top && Window.Right <= Work.Right &&
+                        Window.Bottom <= Work.Bottom);
+            if (Case.Text == Endless) {
+                EXPECT_EQ(Window.Height(), Work.Height());
+                continue;
+            }
+            // The whole message at the label's width, and where its last line is drawn.
+            TRect Whole{0, 0, Text->Width(), 0};
+            Form->Canvas()->Font()->Assign(Text->Font());
+            Form->Canvas()->TextRect(Whole, Case.Text, {TTextFormats::tfCalcRect, TTextFormats::tfWordBreak, TTextFormats::tfNoPrefix});
+            const Integer Bottom = Text->Top() + Whole.Height(), LastLine = Bottom - Form->Canvas()->TextHeight("L");
+            EXPECT_LE(Bottom, Form->ClientHeight());
+            EXPECT_GT(InkIn(Form, Rect(0, LastLine, Form->ClientWidth(), Form->ClientHeight())).Bottom, LastLine);
+            if (Case.Text == Words) WritePicture(*Form, "status-long-message-" + IntToStr(Dpi) + ".png");
+            if (Case.Text == "Applying the patch") {
+                EXPECT_EQ(Form->ClientHeight(), MulDiv(145, Dpi, 96));
+            }
+        }
+}
+
 TEST_F(NetUpdateWindowsTest, HTMLDialogShowsAPageUntilClosed) {
     TTempFolder Folder;
     Folder.Write("notes.htm", "<HTML><BODY><B>Before you update</B><BR>Close the other programs.</BODY></HTML>");
