@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "distribution/NetUpdate.h"
 #include "markup/HTMLabel.h"
@@ -11,12 +12,15 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/UTF8.h"
 
 namespace {
 
 constexpr Integer ButtonWidth = 75, ButtonHeight = 25;
 // Pages beyond this size are not shown.
 constexpr Int64 MaxPageSize = 8 << 20;
+// As the platform shortens a text.
+constexpr const char* Ellipsis = "...";
 // The keys that scroll the markup box, and how.
 constexpr std::pair<WPARAM, WORD> ScrollKeys[] = {{VK_UP, SB_LINEUP},    {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
                                                   {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
@@ -43,6 +47,12 @@ TControl* MakeContent(TUpdateTextForm* Form, const String& Text, TUpdateTextKind
     Memo->SetScrollBars(TScrollStyle::ssVertical);
     Memo->Lines()->SetText(Text);
     return Memo;
+}
+
+// The words before a file's name in the download progress form's label.
+String DownloadingWords() {
+    const String Format = NetUpdateStatusText(977);
+    return Format.substr(0, Format.find("%s"));
 }
 
 bool ReadWebPage(const String& Address, String& Page) {
@@ -280,8 +290,42 @@ THTMLDialogForm::THTMLDialogForm(TComponent* AOwner, const String& Address, cons
 // ---------------------------------------------------------------------------------------------
 // The progress form and the status window
 
+String TFileNameLabel::ShownCaption() {
+    const String& Text = Caption();
+    Canvas()->Font()->Assign(Font());
+    const auto Fits = [this](const String& S) { return Canvas()->TextWidth(S) <= Width(); };
+    const String Words = DownloadingWords();
+    std::vector<size_t> Starts;  // of the name's characters, and its end
+    for (size_t I = StartsStr(Words, Text) ? Words.size() : 0; I < Text.size(); I = NextUTF8Char(Text, I))
+        Starts.push_back(I);
+    Starts.push_back(Text.size());
+    const size_t Count = Starts.size() - 1;
+    if (Count == 0 || Fits(Text)) return Text;
+    // The text with Kept characters of the name, as many from its start as from its end.
+    const auto Shortened = [&](size_t Kept) {
+        return Text.substr(0, Starts[(Kept + 1) / 2]) + Ellipsis + Text.substr(Starts[Count - Kept / 2]);
+    };
+    size_t Kept = 0;
+    for (size_t Low = 1, High = Count - 1; Low <= High;) {
+        const size_t Middle = (Low + High) / 2;
+        if (Fits(Shortened(Middle)))
+            Kept = Middle, Low = Middle + 1;
+        else
+            High = Middle - 1;
+    }
+    return Shortened(Kept);
+}
+
+void TFileNameLabel::Paint() {
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FillRect(ClientRect());
+    Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
+    TRect R = ClientRect();
+    Canvas()->TextRect(R, ShownCaption(), {TTextFormats::tfSingleLine, TTextFormats::tfNoPrefix});
+}
+
 TProgressForm::TProgressForm(TComponent* AOwner)
-    : TForm(AOwner), ProgressBar(new TProgressBar(this)), FileLabel(new TLabel(this)) {
+    : TForm(AOwner), ProgressBar(new TProgressBar(this)), FileLabel(new TFileNameLabel(this)) {
     BeginLoading();
     DesignedAt96(this);
     SetCaption(NetUpdateStatusText(978));
@@ -290,10 +334,8 @@ TProgressForm::TProgressForm(TComponent* AOwner)
     SetBorderIcons({});
     SetClientWidth(294);
     SetClientHeight(85);
-    // A file's name is shown as it is, shortened with an ellipsis to the bar's width when long.
     FileLabel->SetAutoSize(false);
     FileLabel->SetShowAccelChar(false);
-    FileLabel->SetEllipsisPosition(TEllipsisPosition::epPathEllipsis);
     FileLabel->SetBounds(10, 10, 264, FileLabel->Height());
     FileLabel->SetParent(this);
     ProgressBar->SetBounds(10, 40, 264, ProgressBar->Height());

@@ -79,12 +79,25 @@ public:
     TButton* CloseButton;
 };
 
+// The file label of the download progress form, "Downloading : name" on one line: a name too long
+// for the label loses characters from its middle, so that its start and its extension show, while
+// the words before it stay whole. An ampersand is shown as itself.
+class TFileNameLabel : public TLabel {
+public:
+    using TLabel::TLabel;
+    // The caption as the label's width lets it show.
+    String ShownCaption();
+
+protected:
+    void Paint() override;
+};
+
 // The download progress form: a label over a bar.
 class TProgressForm : public TForm {
 public:
     explicit TProgressForm(TComponent* AOwner);
     TProgressBar* ProgressBar;
-    TLabel* FileLabel;
+    TFileNameLabel* FileLabel;
 };
 
 // Shown while the patch tool runs: the file-copy animation over a text. The window is as tall as

@@ -512,6 +512,42 @@ TEST_F(NetUpdateWindowsTest, LongTextsStayInsideTheirWindowsAsTheyAre) {
     }
 }
 
+// A long file name loses characters from its middle, at every resolution: its start and its
+// extension show, the words before it stay whole, and a name that fits shows as it is.
+TEST_F(NetUpdateWindowsTest, LongFileNameKeepsItsStartAndExtension) {
+    const String Long = "very-long-name-" + String(150, 'x') + "-1.2.3.zip";
+    const struct {
+        const char* Name;
+        String Label, Start, End;  // where a shortened label starts and ends
+    } Cases[] = {
+        {"short", "Downloading : app.zip", "", ""},
+        {"ampersand", "Downloading : R&D tools.zip", "", ""},
+        {"long", "Downloading : " + Long, "Downloading : very-long-na", "xxx-1.2.3.zip"},
+        {"long with an ampersand", "Downloading : R&D " + Long, "Downloading : R&D very-long", "xxx-1.2.3.zip"},
+    };
+    for (int Dpi : {96, 192}) {
+        const TScreenAt Screen(Dpi);
+        Windows.ShowProgress(true);
+        TProgressForm* Form = Windows.ProgressForm();
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(String(Case.Name) + " at " + IntToStr(Dpi) + " dpi");
+            Windows.UpdateProgress("Downloading...", Case.Label, 1, 2);
+            const String Shown = Form->FileLabel->ShownCaption();
+            const TRect Ink = InkIn(Form, Form->FileLabel->BoundsRect());
+            EXPECT_LE(Ink.Right, Form->FileLabel->BoundsRect().Right);
+            if (Case.Start.empty()) {
+                EXPECT_EQ(Shown, Case.Label);
+                continue;
+            }
+            EXPECT_TRUE(StartsStr(Case.Start, Shown) && EndsStr(Case.End, Shown) && Shown.find("...") != String::npos) << Shown;
+            EXPECT_LE(Form->Canvas()->TextWidth(Shown), Form->FileLabel->Width());
+            EXPECT_GT(Ink.Right, Form->FileLabel->BoundsRect().Right - Form->Canvas()->TextWidth("xx")) << "filled to its end";
+        }
+        WritePicture(*Form, "update-progress-long-name-" + IntToStr(Dpi) + ".png");
+        Windows.ShowProgress(false);
+    }
+}
+
 // A message of any length shows whole, at every resolution: the status window grows to hold it,
 // within the work area, and keeps its size for a short one.
 TEST_F(NetUpdateWindowsTest, StatusWindowGrowsToHoldItsMessage) {
