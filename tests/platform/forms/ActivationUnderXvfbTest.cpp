@@ -1,10 +1,11 @@
 // Activation of forms under the SDL2 back end on an Xvfb server, bare and under a window manager
 // (openbox): a modal form holds the form behind it (clicks through the X server reach neither that
 // form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
-// end), also when it came while another program had the keyboard, and under the window manager
-// Alt+Tab goes from it to another program and back; another program taking the keyboard leaves the
-// active form inactive, and a press it took the pointer from over; a minimized form the desktop
-// activates comes back; without a window manager a minimized form gives the keyboard away.
+// end), also when it came while another program had the keyboard, and closed, it gives the X
+// keyboard back to that form, also to one shown while another program had it; under the window
+// manager Alt+Tab goes from it to another program and back; another program taking the keyboard
+// leaves the active form inactive, and a press it took the pointer from over; a minimized form the
+// desktop activates comes back; without a window manager a minimized form gives the keyboard away.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -105,6 +106,7 @@ protected:
 
     void HoldsTheFormBehindItAndKeepsAnswering();
     void AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
+    void AModalFormGivesTheKeyboardBackToTheFormItHeld();
     void AltTabFromAModalFormReachesAnotherProgram();
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     void AFormTheProgramActivatesComesToTheFront();
@@ -241,6 +243,70 @@ void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboar
     EXPECT_EQ(Seen.Result, mrOk) << "Return reaches its default button";
     X->Pump(20);
     EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "closed, it gives the keyboard to its owner";
+    EXPECT_TRUE(PumpUntil([&] { return InputFocus() == std::to_string(OwnerWindow); })) << "on X too";
+}
+
+// A form shown while another program had the keyboard takes it; a modal form over it, answered by
+// its keys, gives it back to the form on X too, as a modal form over a form that had the keyboard
+// before does: what is typed next reaches the form's focused edit.
+void ActivationUnderXvfbTest::AModalFormGivesTheKeyboardBackToTheFormItHeld() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    const TOtherProgramWithTheKeyboard Other("640+300", FUnderWindowManager);
+    ASSERT_TRUE(Other.TookTheKeyboard());
+    TForm Owner(nullptr);
+    Owner.SetCaption("Owner");
+    Owner.SetBounds(40, 40, 560, 420);
+    auto* Edit = Place<TEdit>(Owner, 20, 20, 200, 24);
+    Owner.SetActiveControl(Edit);
+    Owner.Show();
+    const std::string OwnerWindow = std::to_string(XWindowNamed("^Owner$"));
+    ASSERT_TRUE(PumpUntil([&] { return Owner.Active() && InputFocus() == OwnerWindow; }));
+
+    TForm Dialog(nullptr);
+    Dialog.SetCaption("ModalDialog");
+    Dialog.SetBounds(60, 60, 220, 140);
+    auto* Ok = Place<TButton>(Dialog, 60, 60, 90, 28);
+    Ok->SetDefault(true);
+    Ok->SetModalResult(mrOk);
+    const struct {
+        const char* Road;
+        const char* Caption;
+        const char* Key;
+        std::function<TModalResult()> ShowModal;
+        TModalResult Answer;
+    } Cases[] = {
+        {"a dialog answered by Enter, the form shown while another program had the keyboard", "^ModalDialog$", "Return",
+         [&] { return Dialog.ShowModal(); }, mrOk},
+        {"a message box answered by Esc, the form with the keyboard", "^Question$", "Escape",
+         [] { return TModalResult(Application->MessageBox("Go on?", "Question", MB_OKCANCEL)); }, mrCancel},
+    };
+    for (const auto& Case : Cases) {
+        Edit->SetText("");
+        HWND Modal = nullptr;
+        bool TookTheKeyboard = false;
+        TModalLimit Limit(Owner.Handle());
+        Application->OnIdle = [&](TObject*, bool& Done) {
+            if (Modal && Limit.Passed()) {  // the key did not end it
+                PostMessage(std::exchange(Modal, nullptr), WM_CLOSE, 0, 0);
+                Done = false;
+                return;
+            }
+            if (Modal || !GetActiveWindow() || GetActiveWindow() == Owner.Handle()) return;
+            Modal = GetActiveWindow();
+            const std::string ModalWindow = std::to_string(XWindowNamed(Case.Caption));
+            TookTheKeyboard = PumpUntil([&] { return InputFocus() == ModalWindow; });
+            if (TookTheKeyboard) EXPECT_EQ(RunTool({"xdotool", "key", Case.Key}), 0);
+            else PostMessage(Modal, WM_CLOSE, 0, 0);
+        };
+        const TModalResult Result = Case.ShowModal();
+        Application->OnIdle = nullptr;
+        ASSERT_TRUE(TookTheKeyboard) << Case.Road << ": the modal form took the keyboard";
+        EXPECT_EQ(Result, Case.Answer) << Case.Road;
+        EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << Case.Road;
+        EXPECT_TRUE(PumpUntil([&] { return InputFocus() == OwnerWindow; })) << Case.Road << ": X gives the form the keyboard";
+        EXPECT_EQ(RunTool({"xdotool", "type", "abc"}), 0);
+        EXPECT_TRUE(PumpUntil([&] { return Edit->Text() == "abc"; })) << Case.Road << ": typing reaches its edit";
+    }
 }
 
 // Under a window manager Alt+Tab from a modal form reaches another program, and the next Alt+Tab
@@ -513,6 +579,7 @@ void ActivationUnderXvfbTest::APressLetGoInAnotherProgramLeavesTheNextClickWhole
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
     AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
+    AModalFormGivesTheKeyboardBackToTheFormItHeld();
     AltTabFromAModalFormReachesAnotherProgram();
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     AFormTheProgramActivatesComesToTheFront();
@@ -523,6 +590,7 @@ TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFo
 TEST_F(WithoutWindowManager, AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned) {
     AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
 }
+TEST_F(WithoutWindowManager, AModalFormGivesTheKeyboardBackToTheFormItHeld) { AModalFormGivesTheKeyboardBackToTheFormItHeld(); }
 TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
 }
