@@ -492,7 +492,7 @@ Integer TVazMessageForm::AddVerification(Integer Y, const TRect& R, Integer& Ver
     D.SetVerifyResult(FVerificationCheck->Checked());
     const Integer W = MeasureWrapped(D.VerificationText(), 1000).cx;
     VerifyW = 2 * FVertSpacing + W;
-    FVerificationCheck->SetHeight(16);
+    FVerificationCheck->SetHeight(Scaled(16));
     return FVerificationCheck->Left() + W;
 }
 
@@ -636,10 +636,12 @@ void TVazMessageForm::SetPositions() {
         FExpandButton->SetBounds(FVertMargin, Y + 4, FExpandButton->Width(), FExpandButton->Height());
         RowH = FExpandButton->Height();
     }
-    // Wide enough for the box and the whole caption: the platform's box takes 17 pixels.
+    // Wide enough for the box and the whole caption: the platform's box and the space after it
+    // take the system's check size and 4 pixels at 96 dpi.
     if (FVerificationCheck)
         FVerificationCheck->SetBounds(FVertMargin + 3, Y + RowH + 12,
-                                      std::max(VerifyW - FVertSpacing, VerifyW - 2 * FVertSpacing + 18),
+                                      std::max(VerifyW - FVertSpacing,
+                                               VerifyW - 2 * FVertSpacing + GetSystemMetrics(SM_CXMENUCHECK) + Scaled(5)),
                                       FVerificationCheck->Height());
     const auto PlaceRow = [&](const std::vector<TWinControl*>& Buttons) {
         for (TWinControl* B : Buttons) {

@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiSurface.h"
 #include "platform/win/Shell.h"
 #include "tests/controls/DialogsFixture.h"
+#include "tests/support/ScreenAt.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -103,6 +104,36 @@ TEST_F(TaskDialogTest, RadioButtonsAndVerificationReportTheirChoice) {
     EXPECT_EQ(Radios.back(), 202);
     EXPECT_TRUE(D.VerifyResult());
     EXPECT_EQ(Verified, (std::vector<bool>{true}));
+}
+
+// The verification box grows with the screen as its caption does, and its control with both: at
+// every resolution nothing is drawn on the control's top, right and bottom edges, as nothing of
+// the box or the caption runs past them.
+TEST_F(TaskDialogTest, TheVerificationBoxAndItsCaptionShowWholeAtEveryResolution) {
+    D.SetCommonButtons({cbYes, cbNo});
+    D.SetInstruction("Do you want to save the project?");
+    D.SetVerificationText("Do not ask again");
+    for (const int Dpi : {96, 144, 192}) {
+        SCOPED_TRACE(Dpi);
+        const TScreenAt Resolution(Dpi);
+        TVazMessageForm F(nullptr);
+        F.BuildTaskDialog(&D);
+        F.Show();
+        ProcessPendingMessages();
+        TCheckBox* Check = F.VerificationCheck();
+        RECT Window;
+        GetWindowRect(F.Handle(), &Window);
+        const auto Drawn = [&](Integer X, Integer Y) {
+            const TPoint S = Check->ClientToScreen({X, Y});
+            return WindowPixel(F.Handle(), S.X - Window.Left, S.Y - Window.Top) != ColorToRGB(Check->Color());
+        };
+        const Integer Width = Check->ClientWidth(), Height = Check->ClientHeight();
+        for (Integer X = 0; X < Width; ++X) {
+            EXPECT_FALSE(Drawn(X, 0)) << "top, " << X;
+            EXPECT_FALSE(Drawn(X, Height - 1)) << "bottom, " << X;
+        }
+        for (Integer Y = 0; Y < Height; ++Y) EXPECT_FALSE(Drawn(Width - 1, Y)) << "right, " << Y;
+    }
 }
 
 TEST_F(TaskDialogTest, ACloseHandlerThatRefusesKeepsTheDialogOpenWhateverAsksToClose) {
