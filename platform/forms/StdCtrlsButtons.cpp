@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr Integer BoxSize = 13;  // the classic check box and radio button
-
-// Where the box of a check box or radio button goes, and the text beside it.
+// Where the box of a check box or radio button goes, and the text beside it: the box and the
+// space after it grow with the screen as the text does.
 void SplitBox(const TRect& Client, bool BoxRight, TRect& Box, TRect& Text) {
+    const Integer BoxSize = GetSystemMetrics(SM_CXMENUCHECK), Space = MulDiv(4, Screen->PixelsPerInch(), 96);
     const Integer Top = Client.Top + (Client.Height() - BoxSize) / 2;
     if (BoxRight) {
         Box = Rect(Client.Right - BoxSize, Top, Client.Right, Top + BoxSize);
-        Text = Rect(Client.Left, Client.Top, Box.Left - 4, Client.Bottom);
+        Text = Rect(Client.Left, Client.Top, Box.Left - Space, Client.Bottom);
     } else {
         Box = Rect(Client.Left, Top, Client.Left + BoxSize, Top + BoxSize);
-        Text = Rect(Box.Right + 4, Client.Top, Client.Right, Client.Bottom);
+        Text = Rect(Box.Right + Space, Client.Top, Client.Right, Client.Bottom);
     }
 }
 

@@ -1,8 +1,10 @@
 // The user32 drawing that is GDI work: system colours, edges, focus rectangles and the
 // classic frame controls.
 #include <array>
+#include <cstdlib>
 
 #include "platform/gdi/GdiPrivate.h"
+#include "platform/win/Kernel32.h"
 
 namespace {
 
@@ -81,15 +83,20 @@ void DrawArrow(TGdiDC& Dc, const TRect& R, TArrow Direction, COLORREF Color) {
     }
 }
 
-// The classic check mark: seven columns, three pixels tall, dipping in the third column.
-void DrawCheck(TGdiDC& Dc, int Left, int Top, COLORREF Color) {
-    static const int Rise[7] = {2, 3, 4, 3, 2, 1, 0};
-    for (int X = 0; X < 7; ++X) Fill(Dc, {Left + X, Top + Rise[X], Left + X + 1, Top + Rise[X] + 3}, Color);
-}
-
 TRect Centered(const TRect& R, int Size) {
     int L = R.Left + (R.Width() - Size) / 2, T = R.Top + (R.Height() - Size) / 2;
     return {L, T, L + Size, T + Size};
+}
+
+// The classic check mark in the middle of a box, grown with it: seven columns in a box of 13,
+// three pixels tall, falling to the third column and rising from there to the top.
+void DrawCheck(TGdiDC& Dc, const TRect& Box, COLORREF Color) {
+    const int Size = MulDiv(7, std::min(Box.Width(), Box.Height()), 13), Thick = MulDiv(3, Size, 7);
+    const TRect M = Centered(Box, Size);
+    for (int X = 0; X < Size; ++X) {
+        const int Rise = Size - Thick - std::abs(X - (Thick - 1));
+        Fill(Dc, {M.Left + X, M.Top + Rise, M.Left + X + 1, M.Top + Rise + Thick}, Color);
+    }
 }
 
 void Button(HDC Handle, TRect& R, UINT State) {
@@ -99,17 +106,23 @@ void Button(HDC Handle, TRect& R, UINT State) {
     DrawEdge(Handle, &R, Edge, Flags);
 }
 
+// The box of a check box or radio button: the screen's size of it, or less in a smaller rectangle.
+TRect ButtonBox(const TRect& Bounds, int Size) {
+    return Centered(Bounds, std::min({Size, Bounds.Width(), Bounds.Height()}));
+}
+
 void CheckBox(TGdiDC& Dc, HDC Handle, const TRect& Bounds, UINT State) {
-    TRect R = Centered(Bounds, std::min({13, Bounds.Width(), Bounds.Height()}));
+    const TRect Box = ButtonBox(Bounds, GdiCheckBoxSize());
+    TRect R = Box;
     DrawEdge(Handle, &R, EDGE_SUNKEN, BF_RECT | BF_ADJUST | ((State & DFCS_FLAT) ? BF_FLAT : 0) | ((State & DFCS_MONO) ? BF_MONO : 0));
     FillSys(Dc, R, (State & (DFCS_PUSHED | DFCS_INACTIVE)) ? COLOR_BTNFACE : COLOR_WINDOW);
     if (State & DFCS_CHECKED)
-        DrawCheck(Dc, R.Left + (R.Width() - 7) / 2, R.Top + (R.Height() - 7) / 2,
-                  GetSysColor((State & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+        DrawCheck(Dc, Box, GetSysColor((State & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
 }
 
+// The classic radio button is a pixel smaller than the check box.
 void RadioButton(HDC Handle, const TRect& Bounds, UINT State) {
-    TRect R = Centered(Bounds, std::min({12, Bounds.Width(), Bounds.Height()}));
+    TRect R = ButtonBox(Bounds, GdiCheckBoxSize() - 1);
     HGDIOBJ OldPen = SelectObject(Handle, GetStockObject(DC_PEN));
     HGDIOBJ OldBrush = SelectObject(Handle, GetStockObject(DC_BRUSH));
     COLORREF OldPenColor = SetDCPenColor(Handle, GetSysColor(COLOR_BTNSHADOW));
@@ -173,6 +186,8 @@ void SizeGrip(TGdiDC& Dc, const TRect& R) {
 }
 
 }  // namespace
+
+int GdiCheckBoxSize() { return MulDiv(13, GdiScreenPixelsPerInch(), 96); }
 
 DWORD GetSysColor(int Index) {
     return Index >= 0 && Index < ColorCount ? SysColors()[Index] : 0;
@@ -265,7 +280,7 @@ BOOL DrawFrameControl(HDC Dc, LPRECT Rect, UINT Type, UINT State) {
         COLORREF Black = RGB(0, 0, 0);
         switch (State & 0xFF) {
         case DFCS_MENUARROW: case DFCS_MENUARROWRIGHT: DrawArrow(*D, R, TArrow::Right, Black); break;
-        case DFCS_MENUCHECK: DrawCheck(*D, R.Left + (R.Width() - 7) / 2, R.Top + (R.Height() - 7) / 2, Black); break;
+        case DFCS_MENUCHECK: DrawCheck(*D, R, Black); break;
         case DFCS_MENUBULLET: Fill(*D, Centered(R, std::max(2, std::min(R.Width(), R.Height()) / 3)), Black); break;
         default: return FALSE;
         }

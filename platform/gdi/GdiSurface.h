@@ -38,6 +38,9 @@ HRGN GdiCreateRectsRegion(const RECT* Rects, int Count);
 // The screen: its size and logical dpi (96 by default) as GetDeviceCaps reports them.
 void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 int GdiScreenPixelsPerInch();
+// The side of the classic check box at the screen's dpi, 13 pixels at 96 (SM_CXMENUCHECK): the
+// frame controls draw their check box and radio button no larger, with the marks grown to it.
+int GdiCheckBoxSize();
 
 // The characters that can show at all in a box of Width x Height pixels (a side that is not
 // positive reaches as far as the widest surface), in a font of Em pixels: taking characters a

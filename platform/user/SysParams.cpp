@@ -161,7 +161,7 @@ int GetSystemMetrics(int Index) {
         case SM_CYMAXTRACK: return All.Height() + 2 * Frame + 4;
         case SM_CXMAXIMIZED: return PrimaryWork().Width() + 2 * Frame;
         case SM_CYMAXIMIZED: return PrimaryWork().Height() + 2 * Frame;
-        case SM_CXMENUCHECK: case SM_CYMENUCHECK: return ScreenScaled(13);
+        case SM_CXMENUCHECK: case SM_CYMENUCHECK: return GdiCheckBoxSize();
         case SM_MOUSEWHEELPRESENT: case SM_SAMEDISPLAYFORMAT: return 1;
     }
     return 0;

@@ -326,3 +326,103 @@ TEST_F(ButtonTest, FocusRectangleOfALowButtonStaysOffItsCaption) {
     EXPECT_GT(Changed, 20) << "a focus rectangle is drawn";
     EXPECT_EQ(ChangedOnCaption, 0);
 }
+
+namespace {
+
+// What a check box or radio button shows in its client area: the box at its left, its caption's
+// first column of ink, and the mark (the pixels in which Checked, the same control checked, differs).
+struct TBoxDrawn {
+    TRect Box, Mark;
+    Integer CaptionLeft = 0;
+};
+
+TBoxDrawn DrawnBox(TControl* Unchecked, TControl* Checked) {
+    ProcessPendingMessages();
+    const HWND Form = GetParentForm(Unchecked)->Handle();
+    RECT W;
+    GetWindowRect(Form, &W);
+    const auto Pixel = [&](TControl* C, Integer X, Integer Y) {
+        const TPoint S = C->ClientToScreen({X, Y});
+        return WindowPixel(Form, S.X - W.Left, S.Y - W.Top);
+    };
+    const Integer Width = Unchecked->ClientWidth(), Height = Unchecked->ClientHeight();
+    const COLORREF Face = Pixel(Unchecked, Width - 1, 0);
+    const auto Inked = [&](Integer X) {
+        for (Integer Y = 0; Y < Height; ++Y)
+            if (Pixel(Unchecked, X, Y) != Face) return true;
+        return false;
+    };
+    TBoxDrawn D;
+    Integer X = 0;
+    while (X < Width && !Inked(X)) ++X;
+    D.Box = {X, Height, X, 0};
+    for (; X < Width && Inked(X); ++X)
+        for (Integer Y = 0; Y < Height; ++Y)
+            if (Pixel(Unchecked, X, Y) != Face) D.Box = {D.Box.Left, std::min(D.Box.Top, Y), X + 1, std::max(D.Box.Bottom, Y + 1)};
+    while (X < Width && !Inked(X)) ++X;
+    D.CaptionLeft = X;
+    D.Mark = {Width, Height, 0, 0};
+    for (Integer Y = 0; Y < Height; ++Y)
+        for (X = 0; X < Width; ++X)
+            if (Pixel(Unchecked, X, Y) != Pixel(Checked, X, Y))
+                D.Mark = {std::min(D.Mark.Left, X), std::min(D.Mark.Top, Y), std::max(D.Mark.Right, X + 1),
+                          std::max(D.Mark.Bottom, Y + 1)};
+    return D;
+}
+
+}  // namespace
+
+// A check box and a radio button, as they are laid out at 96 dpi and scaled to the screen: at 144
+// and 192 dpi the box, the mark checking it draws in it and the space before the caption are one
+// and a half and two times their sizes at 96, as the caption's text is.
+TEST_F(ButtonTest, BoxesAndTheirMarksGrowWithTheScreen) {
+    const struct {
+        const char* Case;
+        std::function<TButtonControl*(TForm&, bool Checked)> Make;
+    } Kinds[] = {
+        {"check box", [](TForm& F, bool Checked) { auto* B = new TCheckBox(&F); B->SetChecked(Checked); return B; }},
+        {"radio button", [](TForm& F, bool Checked) { auto* B = new TRadioButton(&F); B->SetChecked(Checked); return B; }},
+    };
+    TBoxDrawn At96[std::size(Kinds)];
+    for (const int Dpi : {96, 144, 192}) {
+        SCOPED_TRACE(Dpi);
+        const TScreenAt Resolution(Dpi);
+        TForm Owner(nullptr);
+        const auto S = [Dpi](Integer Value) { return MulDiv(Value, Dpi, 96); };
+        Owner.SetBounds(0, 0, S(300), S(160));
+        auto* Edit = new TEdit(&Owner);  // holds the focus, whose rectangle would run around a caption
+        Edit->SetParent(&Owner);
+        Edit->SetBounds(S(150), S(10), S(100), S(21));
+        std::vector<std::pair<TButtonControl*, TButtonControl*>> Shown;
+        for (const auto& Kind : Kinds) {
+            TButtonControl* Pair[2];
+            for (const bool Checked : {false, true}) {
+                TButtonControl* B = Pair[Checked] = Kind.Make(Owner, Checked);
+                B->SetParent(&Owner);
+                B->SetBounds(S(10), S(10 + 25 * Integer(2 * Shown.size() + Checked)), S(113), S(17));
+                B->SetCaption("Accept");
+            }
+            Shown.emplace_back(Pair[0], Pair[1]);
+        }
+        Owner.Show();
+        Edit->SetFocus();
+        ProcessPendingMessages();
+        EXPECT_TRUE(WriteWindowToPng(Owner.Handle(), SHIPWRIGHT_BINARY_DIR "/boxes-" + std::to_string(Dpi) + "dpi.png"));
+        for (std::size_t K = 0; K < std::size(Kinds); ++K) {
+            SCOPED_TRACE(Kinds[K].Case);
+            const TBoxDrawn D = DrawnBox(Shown[K].first, Shown[K].second);
+            ASSERT_GT(D.Box.Width(), 0);
+            ASSERT_GT(D.Mark.Width(), 0);
+            EXPECT_TRUE(D.Mark.Left >= D.Box.Left && D.Mark.Top >= D.Box.Top && D.Mark.Right <= D.Box.Right &&
+                        D.Mark.Bottom <= D.Box.Bottom)
+                << "the mark is drawn in the box";
+            if (Dpi == 96) At96[K] = D;
+            const TBoxDrawn& Base = At96[K];
+            EXPECT_NEAR(D.Box.Width(), S(Base.Box.Width()), 1);
+            EXPECT_NEAR(D.Box.Height(), S(Base.Box.Height()), 1);
+            EXPECT_NEAR(D.Mark.Width(), S(Base.Mark.Width()), 1);
+            EXPECT_NEAR(D.Mark.Height(), S(Base.Mark.Height()), 1);
+            EXPECT_GE(D.CaptionLeft - D.Box.Right, S(Base.CaptionLeft - Base.Box.Right) - 1) << "the caption starts after the box";
+        }
+    }
+}
