@@ -70,11 +70,11 @@ TRect TDateTimePicker::CheckBoxRect() {
     return TRect{2, Top, 2 + Side, Top + Side};
 }
 
-// The platform draws a check box no larger than its classic 13 pixels: drawn so and stretched to
-// the line, it grows with the text.
+// The platform draws a check box no larger than the system's check size: drawn so and stretched
+// to the line, it grows with the text.
 void TDateTimePicker::PaintCheckBox(HDC DC) {
     const TRect Box = CheckBoxRect();
-    const Integer Side = std::min(13, Box.Width());
+    const Integer Side = std::min(GetSystemMetrics(SM_CXMENUCHECK), Box.Width());
     TBitmap Glyph;
     Glyph.SetSize(Side, Side);
     RECT R = Rect(0, 0, Side, Side);
