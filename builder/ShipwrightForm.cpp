@@ -406,7 +406,7 @@ void TShipwrightForm::CreateVersionPage() {
     DateTimePicker2->SetKind(TDateTimeKind::dtkTime);
     DateTimePicker2->SetShowCheckbox(true);
     DateTimePicker2->SetChecked(false);
-    SpeedButton16 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton16", 290, 34, 130, 21), "Reset to current time",
+    SpeedButton16 = Captioned(Place<TVazGlowButton>(this, Page, "SpeedButton16", 290, 34, 130, 21), "Reset to current time",
                               "Version#Apply current date/time");
     VazOfficeCheckBox1 = Captioned(Place<TVazOfficeCheckBox>(this, Page, "VazOfficeCheckBox1", 30, 60, 300, 20),
                                    "Automatically use current Date and Time",
@@ -501,7 +501,7 @@ void TShipwrightForm::CreateUploadPage() {
     signkey = AddEdit("signkey", "Signing key:", 254,
                       "Upload#The private key that signs the control file; the update client checks it with the public key");
     signkey->SetWidth(370);
-    SpeedButton17 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton17", 494, 254, 26, 21), "...", "Select signing key");
+    SpeedButton17 = Captioned(Place<TVazGlowButton>(this, Page, "SpeedButton17", 494, 254, 26, 21), "...", "Select signing key");
     GenerateKeyButton = Captioned(Place<TButton>(this, Page, "GenerateKeyButton", 120, 280, 150, 23), "Generate a key pair");
     PublicKeyLabel = Place<TLabel>(this, Page, "PublicKeyLabel", 120, 308, 400, 14);
 }
@@ -528,10 +528,10 @@ void TShipwrightForm::CreateDescriptionPage() {
                       "Update Description#Short description for what is new in the new version");
     AddLabel(this, Page, "What's new file: ", 10, 296, 140);
     whatsnew = Hinted(Place<TEdit>(this, Page, "whatsnew", 150, 292, 430, 21), "Commands#What's new file to specify update information");
-    SpeedButton8 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton8", 584, 292, 26, 21), "...", "Select What's new file ");
+    SpeedButton8 = Captioned(Place<TVazGlowButton>(this, Page, "SpeedButton8", 584, 292, 26, 21), "...", "Select What's new file ");
     AddLabel(this, Page, "License agreement file: ", 10, 324, 140);
     eula = Hinted(Place<TEdit>(this, Page, "eula", 150, 320, 430, 21), "Commands#License agreement file of the Application");
-    SpeedButton9 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton9", 584, 320, 26, 21), "...", "Select license agreement file ");
+    SpeedButton9 = Captioned(Place<TVazGlowButton>(this, Page, "SpeedButton9", 584, 320, 26, 21), "...", "Select license agreement file ");
 }
 
 void TShipwrightForm::CreateBuildPage() {

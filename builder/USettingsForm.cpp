@@ -105,10 +105,10 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazOfficeCheckBox2->SetChecked(true);
 
     const auto AddPath = [this](const char* EditName, const char* ButtonName, const String& Caption, Integer Top,
-                                TEdit*& Edit, TSpeedButton*& Button) {
+                                TEdit*& Edit, TVazGlowButton*& Button) {
         AddLabel(this, VazPage2, Caption, 10, Top, 300);
         Edit = Place<TEdit>(this, VazPage2, EditName, 10, Top + 16, 400, 21);
-        Button = Place<TSpeedButton>(this, VazPage2, ButtonName, 414, Top + 16, 26, 21);
+        Button = Place<TVazGlowButton>(this, VazPage2, ButtonName, 414, Top + 16, 26, 21);
         Button->SetCaption("...");
         Button->SetHint("Select file");
         Button->SetShowHint(true);

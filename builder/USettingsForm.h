@@ -8,7 +8,6 @@
 #include "controls/FolderDialog.h"
 #include "controls/VazGlowButton.h"
 #include "controls/VazOfficeButtons.h"
-#include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -41,9 +40,9 @@ public:
     TVazOfficeCheckBox* VazOfficeCheckBox1 = nullptr;
     TVazOfficeCheckBox* VazOfficeCheckBox2 = nullptr;
     TEdit* Edit1 = nullptr;
-    TSpeedButton* SpeedButton6 = nullptr;
+    TVazGlowButton* SpeedButton6 = nullptr;
     TEdit* Edit3 = nullptr;
-    TSpeedButton* SpeedButton2 = nullptr;
+    TVazGlowButton* SpeedButton2 = nullptr;
     TVazGlowButton* VazGlowButton1 = nullptr;
     TVazGlowButton* VazGlowButton2 = nullptr;
     TVazToolBarOfficeStyler* VazToolBarOfficeStyler1 = nullptr;

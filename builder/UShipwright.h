@@ -26,7 +26,6 @@
 #include "pages/VazOfficePager.h"
 #include "pages/VazOfficePagerStylers.h"
 #include "pages/VazOfficeStatusBar.h"
-#include "platform/forms/Buttons.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ExtCtrls.h"
@@ -377,7 +376,7 @@ public:
     TVazSmoothDatePicker* datetimepicker1 = nullptr;
     TVazOfficeCheckBox* VazOfficeCheckBox1 = nullptr;
     TDateTimePicker* DateTimePicker2 = nullptr;
-    TSpeedButton* SpeedButton16 = nullptr;
+    TVazGlowButton* SpeedButton16 = nullptr;
     TVazOfficeRadioGroup* datefmt = nullptr;
     TVazOfficeComboBox* UpdateListLocal = nullptr;
     TVazOfficeRadioButton* fbased = nullptr;
@@ -392,9 +391,9 @@ public:
     TEdit* runafter = nullptr;
     TEdit* runafterparam = nullptr;
     TEdit* whatsnew = nullptr;
-    TSpeedButton* SpeedButton8 = nullptr;
+    TVazGlowButton* SpeedButton8 = nullptr;
     TEdit* eula = nullptr;
-    TSpeedButton* SpeedButton9 = nullptr;
+    TVazGlowButton* SpeedButton9 = nullptr;
     TVazOfficeCheckBox* appprompt = nullptr;
     TVazOfficeCheckBox* apprestart = nullptr;
     TEdit* restartcl = nullptr;
@@ -411,7 +410,7 @@ public:
     TVazOfficeCheckBox* FTPPass = nullptr;
     TEdit* baseurl = nullptr;
     TEdit* signkey = nullptr;
-    TSpeedButton* SpeedButton17 = nullptr;  // chooses the signing key
+    TVazGlowButton* SpeedButton17 = nullptr;  // chooses the signing key
     TButton* GenerateKeyButton = nullptr;
     TLabel* PublicKeyLabel = nullptr;
     TEdit* valmsg = nullptr;

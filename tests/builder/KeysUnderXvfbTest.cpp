@@ -2,9 +2,14 @@
 // window manager): Alt+Down opens every drop-down list the keyboard reaches, Alt+Space opens the
 // system menu, Esc with key tips up takes only the tips away, the first click after the tips
 // acts where it is made, and another program taking the keyboard closes the File menu and ends the
-// tips; under a window manager a fast Alt+Tab with the tips up switches to another program.
+// tips; under a window manager a fast Alt+Tab with the tips up switches to another program. Tab
+// reaches every "..." button and Space presses it.
+#include <set>
+
 #include "WindowUnderXvfbFixture.h"
 #include "controls/VazFontCombo.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace {
 
@@ -24,12 +29,26 @@ protected:
         while (!EndOf(Keys, 0)) X.Pump(1);
         X.Pump(20);
     }
+    // Key pressed and released a person's pace apart, the events it brought pumped meanwhile;
+    // KeyHeld() tells whether it is still down.
+    void Press(TSdlOnXvfb& X, const char* Key) {
+        FKeys = Spawn({"xdotool", "keydown", Key, "sleep", "0.2", "keyup", Key}, nullptr);
+        ASSERT_GT(FKeys, 0);
+        while (KeyHeld()) X.Pump(1);
+        X.Pump(20);
+    }
+    bool KeyHeld() {
+        if (FKeys > 0 && EndOf(FKeys, 0)) FKeys = 0;
+        return FKeys > 0;
+    }
     static bool KeyTipsShown(TVazToolBarPager* Pager) {
         for (Integer I = 0; I < Pager->VazPageCount(); ++I)
             if (TVazPage* Page = Pager->VazPages(I); Page->FShortCutHint && Page->FShortCutHint->Visible()) return true;
         return false;
     }
     static bool HasFocus(TWinControl* C) { return GetFocus() == C->Handle() || IsChild(C->Handle(), GetFocus()); }
+
+    pid_t FKeys = 0;
 };
 
 // Alt+Down opens the list of each drop-down, which keeps the focus, and no key tips follow. The settings window's look, the main window's target directory and an Office combo
@@ -73,6 +92,95 @@ TEST_F(KeysUnderXvfbTest, AltDownOpensEveryDropDownList) {
     for (int Tabs = 0; Tabs < 40 && !HasFocus(Office); ++Tabs) Key(X, "Tab");
     OpensAndCloses(Office, [&] { return Office->DroppedDown(); }, Window->VazToolBarPager1);
     CloseForm();
+}
+
+// Tab from a field reaches the button that belongs to it, and Space presses it: "..." opens its
+// dialog, Esc closes it and the keyboard is back on the button; "Reset to current time" sets the
+// date and the time to now. In both windows, at 96 dpi with no window manager and under openbox,
+// and at 192 dpi; each window keeps a picture of a focused button.
+TEST_F(KeysUnderXvfbTest, TabReachesEachBrowseButtonAndSpacePressesIt) {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    using TPair = std::pair<TWinControl*, TControl*>;  // a field and its button
+    const struct {
+        std::function<TPair(TShipwrightForm*)> Main;
+        std::function<TPair(TShipwrightSettingsForm*)> Settings;
+    } Cases[] = {
+        {[](TShipwrightForm* W) { return TPair{W->DateTimePicker2, W->SpeedButton16}; }, nullptr},
+        {[](TShipwrightForm* W) { return TPair{W->signkey, W->SpeedButton17}; }, nullptr},
+        {[](TShipwrightForm* W) { return TPair{W->whatsnew, W->SpeedButton8}; }, nullptr},
+        {[](TShipwrightForm* W) { return TPair{W->eula, W->SpeedButton9}; }, nullptr},
+        {nullptr, [](TShipwrightSettingsForm* S) { return TPair{S->Edit1, S->SpeedButton6}; }},
+        {nullptr, [](TShipwrightSettingsForm* S) { return TPair{S->Edit3, S->SpeedButton2}; }},
+    };
+    OnEachDisplay([&](TSdlOnXvfb& X, int Dpi, bool Managed) {
+        TShipwrightForm* Window = OpenForm(Managed);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+        Window->VazToolBarPager1->SetActivePage(Window->VazPage1);
+        TShipwrightSettingsForm* Settings = nullptr;
+        std::set<TCustomForm*> Pictured;
+        for (const auto& C : Cases) {
+            if (C.Settings && !Settings) {
+                Settings = OpenSettings(X, Window);
+                ASSERT_NE(Settings, nullptr);
+                Settings->VazToolBarPager1->SetActivePage(Settings->VazPage2);
+            }
+            const TPair Pair = C.Main ? C.Main(Window) : C.Settings(Settings);
+            TWinControl* Field = Pair.first;
+            TControl* Button = Pair.second;
+            const auto ButtonFocused = [&] {
+                auto* Focusable = dynamic_cast<TWinControl*>(Button);
+                return Focusable && HasFocus(Focusable);
+            };
+            SCOPED_TRACE(Button->Name());
+            TCustomForm* Form = GetParentForm(Button);
+            if (auto* Page = dynamic_cast<TVazOfficePage*>(Field->Parent())) Window->VazOfficePager1->SetActivePage(Page);
+            Field->SetFocus();
+            ASSERT_TRUE(PumpUntil(X, [&] { return HasFocus(Field); }));
+            Key(X, "Tab");
+            ASSERT_TRUE(PumpUntil(X, ButtonFocused)) << "Tab reaches the button";
+            if (Pictured.insert(Form).second) {
+                X.Pump(10);
+                EXPECT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-focused-button-" + Button->Name() +
+                                                                 "-" + std::to_string(Dpi) + "dpi.png"));
+            }
+            if (Button == Window->SpeedButton16) {
+                Window->datetimepicker1->SetDate(EncodeDate(2001, 2, 3));
+                Press(X, "space");
+                EXPECT_TRUE(PumpUntil(X, [&] { return Trunc(Window->datetimepicker1->Date()) == Trunc(Now()); }));
+                EXPECT_EQ(Trunc(Window->DateTimePicker2->DateTime()), Trunc(Now()));
+                continue;
+            }
+            // The dialog runs its own loop: the steps run from its idle time.
+            String Dialog;
+            bool EscPressed = false;
+            int Rounds = 0;
+            Application->OnIdle = [&](TObject*, bool& Done) {
+                Done = false;
+                X.Pump(1);
+                const HWND Active = GetActiveWindow();
+                if (Dialog.empty() && Active && Active != Form->Handle()) {
+                    Dialog = GetWindowTextString(Active);
+                } else if (!Dialog.empty() && !EscPressed && !KeyHeld()) {
+                    EscPressed = true;
+                    EXPECT_EQ(RunTool({"xdotool", "key", "Escape"}), 0);
+                } else if (++Rounds > 3000 && Active) {
+                    ADD_FAILURE() << Dialog << ": Esc did not close it";
+                    PostMessage(Active, WM_CLOSE, 0, 0);  // instead of hanging
+                }
+            };
+            Application->SetUnattended(false);  // the dialog shows instead of cancelling itself
+            TScopeGuard Restore([] {
+                Application->OnIdle = nullptr;
+                Application->SetUnattended(true);
+            });
+            Press(X, "space");
+            EXPECT_TRUE(PumpUntil(X, [&] { return !Dialog.empty(); })) << "the key opens a dialog";
+            EXPECT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Form->Handle() && ButtonFocused(); }))
+                << Dialog << ": Esc gives the keyboard back to the button";
+        }
+        ASSERT_EQ(ShownSettings(Window), Settings) << "no key reached the settings window's Ok or Cancel";
+        CloseForm();
+    });
 }
 
 // Alt+Space opens the window's system menu, at start and with the focus in a field; the ribbon's

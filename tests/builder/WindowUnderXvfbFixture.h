@@ -77,6 +77,21 @@ protected:
         }
         return XWindowNamed(Pattern + "$");
     }
+    // Body on a display of its own at 96 dpi with no window manager, at 96 dpi under openbox and
+    // at 192 dpi; the test needs openbox.
+    static void OnEachDisplay(const std::function<void(TSdlOnXvfb& X, int Dpi, bool Managed)>& Body) {
+        for (const auto& [Dpi, Managed] : {std::pair{96, false}, std::pair{96, true}, std::pair{192, false}}) {
+            SCOPED_TRACE(std::to_string(Dpi) + " dpi" + (Managed ? ", openbox" : ", no window manager"));
+            TTempFolder Files;
+            std::unique_ptr<TOpenbox> WindowManager;
+            TSdlOnXvfb X(Dpi == 96 ? "1024x768x24" : "2048x1536x24", Dpi, [&] {
+                if (Managed) WindowManager = std::make_unique<TOpenbox>(Files.Path());
+            });
+            ASSERT_FALSE(X.Display().empty());
+            Body(X, Dpi, Managed);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
     // Clicks at P in C's client area through the X server.
     static void ClickOn(TControl* C, TPoint P) {
         P = C->ClientToScreen(P);
