@@ -2,6 +2,7 @@
 // tab scroller.
 #include "ribbon/RibbonPager.h"
 
+#include "graphics/FittingText.h"
 #include "graphics/VazStyleIF.h"
 #include "graphics/VazXPVS.h"
 #include "ribbon/RibbonForm.h"
@@ -16,6 +17,37 @@ void Line(TCanvas* C, TColor Color, Integer X1, Integer Y1, Integer X2, Integer 
     C->Pen()->SetColor(Color);
     C->MoveTo(X1, Y1);
     C->LineTo(X2, Y2);
+}
+
+// The last character of Text (UTF-8), empty for an empty text.
+String LastCharacter(const String& Text) {
+    size_t At = Text.size();
+    while (At > 0 && (static_cast<unsigned char>(Text[--At]) & 0xC0) == 0x80) {
+    }
+    return Text.substr(At);
+}
+
+// The width of Text drawn on one line in Font on B, as DrawGDIPText measures it; in a box no title
+// fills, which a narrower one would wrap.
+Integer DrawnTextWidth(TCanvas* B, const String& Text, TFont* Font, bool Enabled, TAntiAlias AntiAlias) {
+    TRect Measured{};
+    DrawGDIPText(B, TAlignment::taLeftJustify, DT_SINGLELINE, {0, 0, 100000, 100}, Text, "", Font, Enabled, false,
+                 AntiAlias, true, false, Measured);
+    return Measured.Width();
+}
+
+// A title whose document name ends in the mark of a changed document ("*") and that is too long
+// for Room: the name gives way before the mark ("A long na...* - Shipwright"), which a title cut
+// at its end would take. Any other title comes back as it is, for the drawing to cut at its end.
+String KeepingChangedMark(TCanvas* B, const String& Document, const String& Rest, Integer Room, TFont* Font,
+                          bool Enabled, TAntiAlias AntiAlias) {
+    const auto Width = [&](const String& Text) { return DrawnTextWidth(B, Text, Font, Enabled, AntiAlias); };
+    const String Title = Document + Rest;
+    if (!EndsStr("*", Document) || Width(Title) < Room) return Title;
+    const String Name = Document.substr(0, Document.size() - 1);
+    const auto Shortened = [&](size_t Bytes) { return Name.substr(0, Bytes) + "...*" + Rest; };
+    const size_t Kept = LongestFittingStart(Name, [&](size_t Bytes) { return Width(Shortened(Bytes)) < Room; });
+    return Width(Shortened(Kept)) < Room ? Shortened(Kept) : Title;
 }
 
 }  // namespace
@@ -195,14 +227,19 @@ void TVazToolBarPager::DrawSplitCaption(TCanvas* B, TRect X, const String& Docum
     const auto Measure = [&](const String& Text) { return MeasureTextWidthGDIP(B, Text, "", Font, FAntiAlias); };
     const Integer Whole = Measure(Document + " " + Rest);
     // What the whole measures beyond its two parts: the space, less the margins each measuring adds.
-    const Integer Space = Whole - Measure(Document) - Measure(Rest);
+    // Taken at the document's last character, which any length of it measures alike: a measure
+    // stops at its box, which a long name at a high resolution passes.
+    const String Last = LastCharacter(Document);
+    const Integer Space = Measure(Last + " " + Rest) - Measure(Last) - Measure(Rest);
     if (!FHideState && Whole < X.Width()) X.Left += (X.Width() - Whole) / 2;
     const TColor RestColor = Font->Color();
     Font->SetColor(DocumentColor);
     B->Font()->SetColor(DocumentColor);
     TRect First{X.Left, X.Top, X.Right - Measure("W..."), X.Bottom};
     TRect Drawn{};
-    DrawGDIPText(B, TAlignment::taLeftJustify, Flags, First, Document, "", Font, Enabled(), true, FAntiAlias, true, false, Drawn);
+    DrawGDIPText(B, TAlignment::taLeftJustify, Flags, First,
+                 KeepingChangedMark(B, Document, "", First.Width(), Font, Enabled(), FAntiAlias), "", Font, Enabled(),
+                 true, FAntiAlias, true, false, Drawn);
     const Integer End = X.Left + std::min(Drawn.Width(), First.Width());
     Font->SetColor(RestColor);
     B->Font()->SetColor(RestColor);
@@ -231,9 +268,12 @@ void TVazToolBarPager::DrawFlatCaption() {
     X.Top = Client.Top + 3;
     X.Bottom = std::max(GetCaptionRect().Bottom, X.Top + 1);
     TRect Done{};
+    const String Text = FCaption->DrawnCaption();
+    const size_t Split = std::min(Text.find(" - "), Text.size());
+    const String Title = KeepingChangedMark(C, Text.substr(0, Split), Text.substr(Split), X.Width(), &Font, Enabled(), FAntiAlias);
     // One line cut short with "...": a narrow form must not wrap the caption over the tab row.
     DrawGDIPText(C, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, DT_SINGLELINE | DT_VCENTER, X,
-                 FCaption->DrawnCaption(), FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, true, false, Done);
+                 Title, FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, true, false, Done);
 }
 
 void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {

@@ -1,7 +1,8 @@
 // The builder's window under the SDL2 back end on an Xvfb server of its own: a project is built by
 // clicking "Build Project" through the X server, and the window is kept as a picture, at 96 and at
 // 192 dpi, and shows whole on a screen too small for it as laid out; the program's end, the system
-// menu on the ribbon's caption and an Office combo box's list through the X server.
+// menu on the ribbon's caption and an Office combo box's list through the X server; a changed
+// project's mark in the caption, whatever the length of its name.
 #include <algorithm>
 #include <memory>
 
@@ -287,6 +288,53 @@ TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     X.Pump(10);
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-files-192dpi.png"));
     CloseForm();
+}
+
+// A changed project's "*" shows in the ribbon's caption whatever the length of the project's
+// name: a name too long for the caption gives way before the mark. In the flat look and in one
+// drawn in gradients, on each display; the window with a long name changed is kept as a picture.
+TEST_F(WindowUnderXvfbTest, TheChangedMarkShowsInTheCaptionWhateverTheNamesLength) {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    const std::string Short = WriteProject(Project);
+    const std::string Long = Files.File("The update of the accounting program for the eastern branch offices, with the new "
+                                        "reports and the tax tables of the coming year.SWProj");
+    Files.Write(ExtractFileName(Long), ReadFileText(Short));
+    // The caption strip as the window shows it.
+    const auto Caption = [](TShipwrightForm* Window) {
+        TVazToolBarPager* Pager = Window->VazToolBarPager1;
+        Pager->Update();
+        RECT Frame;
+        GetWindowRect(Window->Handle(), &Frame);
+        const TRect Strip = Pager->GetCaptionRect();
+        std::vector<COLORREF> Pixels;
+        for (Integer Y = Strip.Top; Y < Strip.Bottom; ++Y)
+            for (Integer X = Strip.Left; X < Strip.Right; ++X) {
+                const TPoint P = Pager->ClientToScreen({X, Y});
+                Pixels.push_back(WindowPixel(Window->Handle(), P.X - Frame.Left, P.Y - Frame.Top));
+            }
+        return Pixels;
+    };
+    OnEachDisplay([&](TSdlOnXvfb& X, int Dpi, bool Managed) {
+        TShipwrightForm* Window = OpenForm(Managed);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+        for (const Integer Look : {-1, 4}) {  // Office 2016 White as at start, Office 2007 Luna
+            if (Look >= 0) Window->ApplyStyle(Look);
+            for (const std::string& File : {Short, Long}) {
+                SCOPED_TRACE(ExtractFileName(File) + ", look " + std::to_string(Look));
+                ProjectSaved = true;  // nothing to ask about the project before
+                ASSERT_TRUE(Window->OpenExistingProject(File));
+                X.Pump(10);
+                const std::vector<COLORREF> Saved = Caption(Window);
+                Window->VerDescr->SetText("Changed");  // an edit
+                EXPECT_NE(Caption(Window), Saved) << "the mark shows";
+            }
+            EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-changed-caption-" +
+                                                               std::to_string(Look) + "-" + std::to_string(Dpi) + "dpi.png"));
+        }
+        CloseForm();
+    });
 }
 
 // On a 1280x900 screen of 96, 144 and 192 dpi, under openbox and with no window manager, the main,
