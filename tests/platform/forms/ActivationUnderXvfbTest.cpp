@@ -25,6 +25,19 @@ namespace {
 
 using namespace xvfb;
 
+// The modal form of these tests, "ModalDialog", with one button that answers it: the default
+// button (Return) for mrOk, the cancel button (Escape) for mrCancel.
+void MakeModalDialog(TForm& Dialog, TModalResult Answer) {
+    Dialog.SetCaption("ModalDialog");
+    Dialog.SetBounds(60, 60, 220, 140);
+    auto* Button = Place<TButton>(Dialog, 60, 60, 90, 28);
+    if (Answer == mrCancel)
+        Button->SetCancel(true);
+    else
+        Button->SetDefault(true);
+    Button->SetModalResult(Answer);
+}
+
 // Says when a modal loop has run past the limit, and wakes it then: the test fails instead of
 // hanging.
 class TModalLimit {
@@ -189,11 +202,7 @@ void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
     X->Pump(50);
 
     TForm Dialog(nullptr);
-    Dialog.SetCaption("ModalDialog");
-    Dialog.SetBounds(60, 60, 220, 140);
-    auto* Cancel = Place<TButton>(Dialog, 60, 60, 90, 28);
-    Cancel->SetCancel(true);
-    Cancel->SetModalResult(mrCancel);
+    MakeModalDialog(Dialog, mrCancel);
 
     const TPoint Press = OwnerButton->ClientToScreen({60, 20});
     const TPressBehind Seen = PressBehindModal(Owner, Dialog, Press, "Escape", [] {
@@ -224,11 +233,7 @@ void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboar
     ASSERT_TRUE(PumpUntil([&] { return !Owner.Active(); }));
 
     TForm Dialog(nullptr);
-    Dialog.SetCaption("ModalDialog");
-    Dialog.SetBounds(60, 60, 220, 140);
-    auto* Ok = Place<TButton>(Dialog, 60, 60, 90, 28);
-    Ok->SetDefault(true);
-    Ok->SetModalResult(mrOk);
+    MakeModalDialog(Dialog, mrOk);
     const TPoint Press = Owner.ClientToScreen({20, 380});
     unsigned long OwnerWindow = 0, TransientOf = 0;
     const TPressBehind Seen = PressBehindModal(Owner, Dialog, Press, "Return", [&] {
@@ -263,11 +268,7 @@ void ActivationUnderXvfbTest::AModalFormGivesTheKeyboardBackToTheFormItHeld() {
     ASSERT_TRUE(PumpUntil([&] { return Owner.Active() && InputFocus() == OwnerWindow; }));
 
     TForm Dialog(nullptr);
-    Dialog.SetCaption("ModalDialog");
-    Dialog.SetBounds(60, 60, 220, 140);
-    auto* Ok = Place<TButton>(Dialog, 60, 60, 90, 28);
-    Ok->SetDefault(true);
-    Ok->SetModalResult(mrOk);
+    MakeModalDialog(Dialog, mrOk);
     const struct {
         const char* Road;
         const char* Caption;
