@@ -5,6 +5,7 @@
 #include "graphics/FittingText.h"
 #include "graphics/VazStyleIF.h"
 #include "graphics/VazXPVS.h"
+#include "platform/rtl/UTF8.h"
 #include "ribbon/RibbonForm.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
@@ -21,10 +22,7 @@ void Line(TCanvas* C, TColor Color, Integer X1, Integer Y1, Integer X2, Integer 
 
 // The last character of Text (UTF-8), empty for an empty text.
 String LastCharacter(const String& Text) {
-    size_t At = Text.size();
-    while (At > 0 && (static_cast<unsigned char>(Text[--At]) & 0xC0) == 0x80) {
-    }
-    return Text.substr(At);
+    return Text.empty() ? String() : Text.substr(UTF8CharStart(Text, Text.size() - 1));
 }
 
 // The width of Text drawn on one line in Font on B, as DrawGDIPText measures it; in a box no title
